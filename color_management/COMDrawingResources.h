@@ -1,0 +1,192 @@
+#ifndef COMDRAWINGRESOURCES_H
+#define COMDRAWINGRESOURCES_H
+
+// Drawing resources of the host: category colours, line looks, the component
+// register and port glyphs, with the user's resources file laid over the
+// built-in values.
+//
+// Threads: the class has no thread of its own and every signal is emitted on
+// the calling thread. Only the component register (registerComp,
+// unregisterComp, clearCompRegister, getComponentColor) may be used from
+// several threads at once. The look and colour tables have no lock: no
+// writer (setCategoryColor, setResources) may run while any other thread
+// reads or writes them. The static image builders and the two free functions
+// keep no state and may be called from any thread.
+//
+// Ownership: every pointer the registry hands out points at the registry's
+// own record. Never free it; it stays valid for the life of the process.
+
+#include "color_management_export.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMap>
+#include <QObject>
+#include <QReadWriteLock>
+#include <QString>
+#include <QStringList>
+#include <QList>
+
+class QDomDocument;
+
+// The look of one line type.
+struct LINE_LOOK
+{
+    QColor color;          // colour in which lines of this type are drawn
+    Qt::PenStyle penStyle; // pen style of those lines, Qt's numbering
+};
+
+// The face of a component icon on which a port sits: a turn of the glyph.
+enum PORT_FACE {
+    PORT_FACE_TURN_180 = 0, // half a turn; the glyph's foot lies on the top edge
+    PORT_FACE_UPRIGHT = 1,  // no turn; the foot lies on the bottom edge
+    PORT_FACE_TURN_90 = 2,  // quarter turn clockwise; the foot lies on the left edge
+    PORT_FACE_TURN_270 = 3  // three quarter turns clockwise; the foot lies on the right edge
+};
+
+// One of the host's component libraries. This library only passes the
+// pointer on and never dereferences it.
+class LIBLibrary;
+
+class COLOR_MANAGEMENT_EXPORT COMDrawingResources : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The one registry of the process, built on the first call (the user's
+    // resources file is read and applied before it returns). Safe to call
+    // from several threads at once: exactly one instance is ever built, and
+    // it belongs to the thread whose call built it. Never destroyed.
+    static COMDrawingResources *getInstance();
+
+    // Current look of a line type, or null for an unknown key (keys are
+    // case-sensitive). Owned by the registry; a later resources document
+    // changes the record in place.
+    const LINE_LOOK *getLineLook(const QString &lineType) const;
+    // Built-in look of a line type, or null. Owned by the registry.
+    const LINE_LOOK *getDefaultLineLook(const QString &lineType);
+
+    // Current colour of a category, or null. Owned by the registry; writing
+    // through it changes the current colour in place and emits nothing.
+    // A later setCategoryColor gives the category a new record and leaves
+    // this one holding the old colour.
+    QColor *getCategoryColor(const QString &category) const;
+    // Built-in colour of a category, or null. Owned by the registry.
+    QColor *getDefaultCategoryColor(const QString &category);
+
+    // The built-in line-type keys in their definition order (not key order).
+    const QStringList &getLineList() const;
+
+    // Current colour of the line type that shares the port type's key;
+    // opaque black when there is none (e.g. "sensor").
+    QColor getColorForPortType(QString portType);
+
+    // Makes a copy of colour the current colour of category, in a new record.
+    // Emits nothing; pointers handed out before keep the previous colour.
+    void setCategoryColor(const QString &category, const QColor &colour);
+
+    // Component register: component name to category key, thread-safe.
+    // The first registration of a name since its last removal decides its
+    // category; later ones queue behind it. An empty name is ignored.
+    void registerComp(const QString &componentName, const QString &category);
+    // Removes every entry of the name.
+    void unregisterComp(QString componentName);
+    // Removes every entry.
+    void clearCompRegister();
+    // Current colour record of the name's category, or null when the name is
+    // not registered or its category has no colour. Owned by the registry.
+    QColor *getComponentColor(const QString &componentName) const;
+
+    // Emits signalResourcesChanged(changed). Nothing else.
+    void reportChangesToUser(bool changed);
+    // Emits signalCategoryColorChanged(library, 1) unless library is null.
+    void reportCategoryColorChanged(const LIBLibrary *library);
+
+    // Display text of a line type, translated in the context
+    // "COMDrawingResources"; an unknown key comes back unchanged.
+    // Needs no instance.
+    static QString getLineTypeDesc(const QString &lineType);
+
+    // Loads the user's file ($HOME/.ZEBResources) into doc. False when the
+    // file is missing, unreadable, not well-formed XML or nested absurdly
+    // deep; the document is then not to be used.
+    bool readResourcesFile(QDomDocument &doc);
+    // Stores doc as the user's file, atomically and as UTF-8: true only when
+    // the whole text reached the disk; on false the previous file is intact.
+    // Creates no directory.
+    bool writeResourcesFile(QDomDocument &doc);
+    // Replaces doc by an empty resources document carrying version.
+    void initDocumentTree(QDomDocument &doc, const QString &version);
+
+    // Lays the document's category colours and line looks over the current
+    // tables. Emits signalCategoryResourcesChanged once per category entry,
+    // in document order, right after storing it. Not thread-safe (a writer).
+    void setResources(QDomDocument &doc);
+
+    // Sets one category colour in doc: the first entry of that name is
+    // changed in place, or a new one is appended. Touches neither the
+    // tables, nor the file, nor any signal.
+    void replaceCategoryColorEntry(QString &category, QColor &colour, QDomDocument &doc);
+    // The same for one line look.
+    void replaceLineColorEntry(const QString &lineType, QColor &colour, Qt::PenStyle penStyle,
+                               QDomDocument &doc);
+
+    // A two-colour image from XBM bit rows (least significant bit first,
+    // rows of (width + 7) / 8 bytes with no padding): colour index 0 is
+    // background.rgba(), index 1 is glyph.rgb(). A null image when width or
+    // height is below 1 or bits is null. Any thread.
+    static QImage CreateQImageFromXBM(int width, int height, const uchar *bits,
+                                      QImage::Format format, const QColor &background,
+                                      const QColor &glyph);
+    // The port glyph of portType turned for face (exact quarter turns; a face
+    // outside the enumeration is taken as upright). Any thread.
+    static QImage GetBitmapForPort(const QString &portType, PORT_FACE face,
+                                   const QColor &background, const QColor &glyph);
+    // The upright port glyph of portType, 12 rows high, Format_MonoLSB; the
+    // "signal" glyph for an unknown key. Any thread.
+    static QImage GetBitmapForPortType(QString portType, const QColor &background,
+                                       const QColor &glyph);
+
+signals:
+    // Sent by reportChangesToUser.
+    void signalResourcesChanged(bool);
+    // Sent by setResources for every category entry it applies.
+    void signalCategoryResourcesChanged(QString category_name, QColor new_color);
+    // Sent by reportCategoryColorChanged.
+    void signalCategoryColorChanged(const LIBLibrary *library, const int &);
+
+private:
+    COMDrawingResources();
+    ~COMDrawingResources() override;
+
+    void setDefaultLineLook();
+    void setDefaultCategoryColors();
+    void readConfig();
+
+    QMap<QString, LINE_LOOK *> mLineLooks;
+    QMap<QString, LINE_LOOK *> mDefaultLineLooks;
+    QMap<QString, QColor *> mCategoryColors;
+    QMap<QString, QColor *> mDefaultCategoryColors;
+    mutable QReadWriteLock mCompRegisterLock;
+    QMultiMap<QString, QString> mCompRegister;
+    QStringList mLineList;
+    QString mResourcesPath;
+    // Category records replaced by a newer one: kept alive for the pointers
+    // handed out, freed with the registry.
+    QList<QColor *> mRetiredCategoryColors;
+
+    static COMDrawingResources *mInstance;
+};
+
+// The colour as "#rrggbb" (lower case, alpha dropped); empty for an invalid
+// colour. Any thread.
+COLOR_MANAGEMENT_EXPORT QString SerializeColor(QColor colour);
+// Reads "#rrggbb" back (the first character is skipped unchecked, blue comes
+// from the last two characters, a piece that is not hexadecimal reads 0);
+// an invalid colour for the empty text. Any thread.
+COLOR_MANAGEMENT_EXPORT QColor DeserializeColor(QString text);
+
+// The module's version text: a static, NUL-terminated string (empty).
+extern "C" COLOR_MANAGEMENT_EXPORT const char *GetDLLVersion_color_management();
+
+#endif

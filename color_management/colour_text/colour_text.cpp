@@ -1,0 +1,26 @@
+#include "COMDrawingResources.h"
+
+#include <cstdio>
+
+QString SerializeColor(QColor colour)
+{
+    if (!colour.isValid())
+        return QString();
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red(), colour.green(), colour.blue());
+    return QString::fromLatin1(text);
+}
+
+QColor DeserializeColor(QString text)
+{
+    QColor colour;
+    if (text.isEmpty())
+        return colour;
+    // The first character is skipped unchecked and blue comes from the end:
+    // callers rely on these readings, so they stay as they are.
+    const int red = text.mid(1, 2).toInt(nullptr, 16);
+    const int green = text.mid(3, 2).toInt(nullptr, 16);
+    const int blue = text.right(2).toInt(nullptr, 16);
+    colour.setRgb(red, green, blue, 255);
+    return colour;
+}

@@ -1,0 +1,1 @@
+#include "port_glyphs/glyph_table.h"

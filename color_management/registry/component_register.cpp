@@ -1,0 +1,41 @@
+#include "COMDrawingResources.h"
+
+#include <QReadLocker>
+#include <QWriteLocker>
+
+void COMDrawingResources::registerComp(const QString &componentName, const QString &category)
+{
+    QWriteLocker locker(&mCompRegisterLock);
+    auto primary = mCompRegister.find(componentName);
+    if (primary != mCompRegister.end()) {
+        // A new entry goes in front of the name's entries; taking the primary
+        // out and putting it back keeps it first, the new one right behind.
+        const QString primaryCategory = primary.value();
+        mCompRegister.erase(primary);
+        mCompRegister.insert(componentName, category);
+        mCompRegister.insert(componentName, primaryCategory);
+    } else if (!componentName.isEmpty()) {
+        mCompRegister.insert(componentName, category);
+    }
+}
+
+void COMDrawingResources::unregisterComp(QString componentName)
+{
+    QWriteLocker locker(&mCompRegisterLock);
+    mCompRegister.remove(componentName);
+}
+
+void COMDrawingResources::clearCompRegister()
+{
+    QWriteLocker locker(&mCompRegisterLock);
+    mCompRegister.clear();
+}
+
+QColor *COMDrawingResources::getComponentColor(const QString &componentName) const
+{
+    QReadLocker locker(&mCompRegisterLock);
+    const auto primary = mCompRegister.constFind(componentName);
+    if (primary == mCompRegister.cend())
+        return nullptr;
+    return mCategoryColors.value(primary.value(), nullptr);
+}

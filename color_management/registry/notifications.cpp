@@ -1,0 +1,14 @@
+#include "COMDrawingResources.h"
+
+void COMDrawingResources::reportChangesToUser(bool changed)
+{
+    emit signalResourcesChanged(changed);
+}
+
+void COMDrawingResources::reportCategoryColorChanged(const LIBLibrary *library)
+{
+    if (!library)
+        return;
+    const int one = 1;
+    emit signalCategoryColorChanged(library, one);
+}

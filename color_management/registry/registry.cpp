@@ -1,0 +1,99 @@
+#include "COMDrawingResources.h"
+
+#include "zeb_info.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+
+#include <mutex>
+
+COMDrawingResources *COMDrawingResources::mInstance = nullptr;
+
+COMDrawingResources::COMDrawingResources()
+    : QObject(nullptr)
+    , mCompRegisterLock(QReadWriteLock::NonRecursive)
+{
+    mResourcesPath = QFileInfo(QDir(GetHOMEDir()), QStringLiteral(".ZEBResources")).absoluteFilePath();
+
+    setDefaultLineLook();
+    for (auto it = mDefaultLineLooks.cbegin(); it != mDefaultLineLooks.cend(); ++it) {
+        auto *look = new LINE_LOOK;
+        look->color = it.value()->color;
+        look->penStyle = it.value()->penStyle;
+        mLineLooks.insert(it.key(), look);
+    }
+
+    setDefaultCategoryColors();
+    for (auto it = mDefaultCategoryColors.cbegin(); it != mDefaultCategoryColors.cend(); ++it)
+        mCategoryColors.insert(it.key(), new QColor(*it.value()));
+
+    readConfig();
+}
+
+COMDrawingResources::~COMDrawingResources()
+{
+    qDeleteAll(mLineLooks);
+    mLineLooks.clear();
+    qDeleteAll(mCategoryColors);
+    mCategoryColors.clear();
+    qDeleteAll(mDefaultLineLooks);
+    mDefaultLineLooks.clear();
+    qDeleteAll(mDefaultCategoryColors);
+    mDefaultCategoryColors.clear();
+    qDeleteAll(mRetiredCategoryColors);
+    mRetiredCategoryColors.clear();
+}
+
+COMDrawingResources *COMDrawingResources::getInstance()
+{
+    // call_once makes concurrent first calls wait for the one construction.
+    static std::once_flag built;
+    std::call_once(built, [] { mInstance = new COMDrawingResources; });
+    return mInstance;
+}
+
+const LINE_LOOK *COMDrawingResources::getLineLook(const QString &lineType) const
+{
+    return mLineLooks.value(lineType, nullptr);
+}
+
+const LINE_LOOK *COMDrawingResources::getDefaultLineLook(const QString &lineType)
+{
+    return mDefaultLineLooks.value(lineType, nullptr);
+}
+
+QColor *COMDrawingResources::getCategoryColor(const QString &category) const
+{
+    return mCategoryColors.value(category, nullptr);
+}
+
+QColor *COMDrawingResources::getDefaultCategoryColor(const QString &category)
+{
+    return mDefaultCategoryColors.value(category, nullptr);
+}
+
+const QStringList &COMDrawingResources::getLineList() const
+{
+    return mLineList;
+}
+
+QColor COMDrawingResources::getColorForPortType(QString portType)
+{
+    const LINE_LOOK *look = mLineLooks.value(portType, nullptr);
+    return look ? look->color : QColor(Qt::black);
+}
+
+void COMDrawingResources::setCategoryColor(const QString &category, const QColor &colour)
+{
+    QColor *&slot = mCategoryColors[category];
+    // The old record stays alive: callers may still hold a pointer to it.
+    if (slot)
+        mRetiredCategoryColors.append(slot);
+    slot = new QColor(colour);
+}
+
+extern "C" const char *GetDLLVersion_color_management()
+{
+    return "";
+}

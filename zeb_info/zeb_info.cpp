@@ -1,0 +1,8 @@
+#include "zeb_info.h"
+
+#include <QDir>
+
+QString GetHOMEDir()
+{
+    return QDir::homePath();
+}
