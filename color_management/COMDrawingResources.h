@@ -20,12 +20,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QReadWriteLock>
 #include <QString>
 #include <QStringList>
-#include <QList>
 
 class QDomDocument;
 

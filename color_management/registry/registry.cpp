@@ -14,7 +14,8 @@ COMDrawingResources::COMDrawingResources()
     : QObject(nullptr)
     , mCompRegisterLock(QReadWriteLock::NonRecursive)
 {
-    mResourcesPath = QFileInfo(QDir(GetHOMEDir()), QStringLiteral(".ZEBResources")).absoluteFilePath();
+    mResourcesPath
+        = QFileInfo(QDir(GetHOMEDir()), QStringLiteral(".ZEBResources")).absoluteFilePath();
 
     setDefaultLineLook();
     for (auto it = mDefaultLineLooks.cbegin(); it != mDefaultLineLooks.cend(); ++it) {
