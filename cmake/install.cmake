@@ -5,6 +5,11 @@ include(CMakePackageConfigHelpers)
 set(COLOR_MANAGEMENT_QT_MIN_VERSION 5.15)
 set(CM_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/color_management)
 
+# The library finds zeb_info beside it; zeb_info needs nothing but Qt. The
+# default run path is meant for programs in bin/.
+set_target_properties(color_management PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(zeb_info PROPERTIES INSTALL_RPATH "")
+
 install(TARGETS color_management EXPORT color_managementTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/color_management)
@@ -27,6 +32,11 @@ install(FILES
     ${CMAKE_BINARY_DIR}/color_managementConfigVersion.cmake
     DESTINATION ${CM_PACKAGE_DIR})
 
+# The .pc file names its prefix relative to itself: the prefix is only
+# known at install time (cmake --install --prefix).
+file(RELATIVE_PATH CM_PCFILEDIR_TO_PREFIX
+    ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" CM_PCFILEDIR_TO_PREFIX "${CM_PCFILEDIR_TO_PREFIX}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/color_management.pc.in
     ${CMAKE_BINARY_DIR}/color_management.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/color_management.pc

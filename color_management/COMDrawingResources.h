@@ -108,8 +108,8 @@ public:
     static QString getLineTypeDesc(const QString &lineType);
 
     // Loads the user's file ($HOME/.ZEBResources) into doc. False when the
-    // file is missing, unreadable, not well-formed XML or nested absurdly
-    // deep; the document is then not to be used.
+    // file is missing, unreadable, not well-formed XML or nested deeper than
+    // 256 levels; doc is then left as it was.
     bool readResourcesFile(QDomDocument &doc);
     // Stores doc as the user's file, atomically and as UTF-8: true only when
     // the whole text reached the disk; on false the previous file is intact.

@@ -1,9 +1,35 @@
 #include "COMDrawingResources.h"
 
+#include "resources_format.h"
+
 #include <QDomDocument>
 
-void COMDrawingResources::setResources(QDomDocument &)
+void COMDrawingResources::setResources(QDomDocument &doc)
 {
+    using namespace cm_resources;
+
+    const QDomElement categories = firstElementBelow(doc, categorySectionTag());
+    forEachElementBelow(categories, categoryTag(), [this](const QDomElement &entry) {
+        const QColor colour = readColour(entry);
+        const QString name = entry.attribute(nameAttribute());
+        // A new record each time: pointers handed out keep the old colour.
+        setCategoryColor(name, colour);
+        emit signalCategoryResourcesChanged(name, colour);
+        return true;
+    });
+
+    const QDomElement lines = firstElementBelow(doc, lineSectionTag());
+    forEachElementBelow(lines, lineTag(), [this](const QDomElement &entry) {
+        LINE_LOOK *&look = mLineLooks[entry.attribute(nameAttribute())];
+        // An existing look changes in place, so pointers handed out show it.
+        if (!look) {
+            look = new LINE_LOOK;
+            look->penStyle = Qt::SolidLine;
+        }
+        look->color = readColour(entry);
+        look->penStyle = readPenStyle(entry);
+        return true;
+    });
 }
 
 void COMDrawingResources::readConfig()

@@ -1,11 +1,62 @@
 #include "COMDrawingResources.h"
 
+#include "resources_format.h"
+
 #include <QDomDocument>
 
-void COMDrawingResources::replaceCategoryColorEntry(QString &, QColor &, QDomDocument &)
+namespace {
+
+// Sets the values of the first entry named key in the document's section,
+// or appends a new entry (and, when missing, the section as the last child
+// of the document element).
+template<typename SetValues>
+void replaceEntry(QDomDocument &doc, const QString &sectionTag, const QString &entryTag,
+                  const QString &key, SetValues setValues)
 {
+    using namespace cm_resources;
+
+    QDomElement section = firstElementBelow(doc, sectionTag);
+    if (section.isNull()) {
+        QDomElement root = doc.documentElement();
+        // Checked before anything is created: a null document stays null.
+        if (root.isNull())
+            return;
+        section = doc.createElement(sectionTag);
+        root.appendChild(section);
+    }
+
+    bool matched = false;
+    forEachElementBelow(section, entryTag, [&](QDomElement entry) {
+        if (entry.attribute(nameAttribute()) != key)
+            return true;
+        setValues(entry);
+        matched = true;
+        return false;
+    });
+    if (matched)
+        return;
+
+    QDomElement entry = doc.createElement(entryTag);
+    entry.setAttribute(nameAttribute(), key);
+    setValues(entry);
+    section.appendChild(entry);
 }
 
-void COMDrawingResources::replaceLineColorEntry(const QString &, QColor &, Qt::PenStyle, QDomDocument &)
+} // namespace
+
+void COMDrawingResources::replaceCategoryColorEntry(QString &category, QColor &colour,
+                                                    QDomDocument &doc)
 {
+    replaceEntry(doc, cm_resources::categorySectionTag(), cm_resources::categoryTag(), category,
+                 [&colour](QDomElement &entry) { cm_resources::writeColour(entry, colour); });
+}
+
+void COMDrawingResources::replaceLineColorEntry(const QString &lineType, QColor &colour,
+                                                Qt::PenStyle penStyle, QDomDocument &doc)
+{
+    replaceEntry(doc, cm_resources::lineSectionTag(), cm_resources::lineTag(), lineType,
+                 [&colour, penStyle](QDomElement &entry) {
+                     cm_resources::writeColour(entry, colour);
+                     entry.setAttribute(cm_resources::penStyleAttribute(), int(penStyle));
+                 });
 }

@@ -1,0 +1,151 @@
+#include "resources_format.h"
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Depth by a plain scan of the markup, for text that the stream reader
+// gave up on: the DOM parser accepts some of that text (undeclared
+// entities, bad encoding, repeated attributes, ...) and would still
+// overflow the stack on it. Checks nothing and, when in doubt, counts an
+// element as open.
+class MarkupScan
+{
+public:
+    explicit MarkupScan(const QByteArray &raw)
+        : mText(raw)
+    {
+        // UTF-16 and UTF-32 markup stays readable once the zero bytes go.
+        if (mText.contains('\0'))
+            mText.resize(int(std::remove(mText.begin(), mText.end(), '\0') - mText.begin()));
+    }
+
+    bool deeperThan(int maxDepth) const
+    {
+        const int size = mText.size();
+        int depth = 0;
+        int at = 0;
+        while (at < size) {
+            if (mText.at(at) != '<') {
+                ++at;
+            } else if (startsWith(at, "<!--")) {
+                at = skipPast(at + 4, "-->");
+            } else if (startsWith(at, "<![CDATA[")) {
+                at = skipPast(at + 9, "]]>");
+            } else if (startsWith(at, "<?")) {
+                at = skipPast(at + 2, "?>");
+            } else if (startsWith(at, "<!")) {
+                at = skipDeclaration(at + 2);
+            } else {
+                const bool endTag = startsWith(at, "</");
+                const int close = tagEnd(at + 1);
+                const bool empty
+                    = close < size && mText.at(close) == '>' && mText.at(close - 1) == '/';
+                if (endTag)
+                    depth = std::max(0, depth - 1);
+                else if (!empty && ++depth > maxDepth)
+                    return true;
+                at = close < size && mText.at(close) == '>' ? close + 1 : close;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool startsWith(int at, const char *token) const
+    {
+        return std::strncmp(mText.constData() + at, token, std::strlen(token)) == 0;
+    }
+
+    int skipPast(int from, const char *token) const
+    {
+        const int found = mText.indexOf(token, from);
+        return found < 0 ? mText.size() : found + int(std::strlen(token));
+    }
+
+    // Index of the '>' closing the tag, or of a '<' that no tag may hold
+    // (quoted or not), or the end of the text.
+    int tagEnd(int from) const
+    {
+        char quote = 0;
+        int at = from;
+        for (; at < mText.size(); ++at) {
+            const char c = mText.at(at);
+            if (c == '<')
+                break;
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                break;
+            }
+        }
+        return at;
+    }
+
+    // Past the '>' ending a declaration such as the document type with its
+    // internal subset, whose literals and comments may hold markup.
+    int skipDeclaration(int from) const
+    {
+        char quote = 0;
+        int brackets = 0;
+        int at = from;
+        while (at < mText.size()) {
+            const char c = mText.at(at);
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (startsWith(at, "<!--")) {
+                at = skipPast(at + 4, "-->");
+                continue;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '[') {
+                ++brackets;
+            } else if (c == ']') {
+                --brackets;
+            } else if (c == '>' && brackets <= 0) {
+                return at + 1;
+            }
+            ++at;
+        }
+        return at;
+    }
+
+    QByteArray mText;
+};
+
+} // namespace
+
+namespace cm_resources {
+
+bool nestsDeeperThan(const QByteArray &xml, int maxDepth)
+{
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > maxDepth)
+                return true;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    // Whether the text is well-formed is the DOM parser's verdict, but the
+    // depth still has to be known past the point where this reader stopped.
+    if (reader.hasError())
+        return MarkupScan(xml).deeperThan(maxDepth);
+    return false;
+}
+
+} // namespace cm_resources

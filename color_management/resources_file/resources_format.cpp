@@ -1,0 +1,50 @@
+#include "resources_format.h"
+
+namespace cm_resources {
+
+int readNumber(const QDomElement &element, const QString &attribute)
+{
+    return element.attribute(attribute).toInt(nullptr, 10);
+}
+
+QColor readColour(const QDomElement &entry)
+{
+    const int red = readNumber(entry, QStringLiteral("R"));
+    const int green = readNumber(entry, QStringLiteral("G"));
+    const int blue = readNumber(entry, QStringLiteral("B"));
+    // The invalid colour QColor::setRgb would give, without the warning it
+    // prints on the way.
+    const auto inRange = [](int component) { return component >= 0 && component <= 255; };
+    if (!inRange(red) || !inRange(green) || !inRange(blue))
+        return QColor();
+    return QColor(red, green, blue, 255);
+}
+
+void writeColour(QDomElement &entry, const QColor &colour)
+{
+    entry.setAttribute(QStringLiteral("R"), colour.red());
+    entry.setAttribute(QStringLiteral("G"), colour.green());
+    entry.setAttribute(QStringLiteral("B"), colour.blue());
+}
+
+Qt::PenStyle readPenStyle(const QDomElement &entry)
+{
+    const int style = readNumber(entry, penStyleAttribute());
+    // A Qt::PenStyle cannot hold a number beyond its mask; such a number
+    // counts as no number at all.
+    if (style < 0 || style > Qt::MPenStyle)
+        return Qt::NoPen;
+    return static_cast<Qt::PenStyle>(style);
+}
+
+QDomElement firstElementBelow(const QDomNode &root, const QString &name)
+{
+    QDomElement found;
+    forEachElementBelow(root, name, [&found](const QDomElement &element) {
+        found = element;
+        return false;
+    });
+    return found;
+}
+
+} // namespace cm_resources

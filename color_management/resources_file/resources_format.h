@@ -1,0 +1,97 @@
+#ifndef CM_RESOURCES_FORMAT_H
+#define CM_RESOURCES_FORMAT_H
+
+// Names and values of the resources file, shared by reading, applying and
+// editing, so that each rule of the format lives in one place.
+
+#include <QByteArray>
+#include <QColor>
+#include <QDomElement>
+#include <QDomNode>
+#include <QString>
+
+namespace cm_resources {
+
+inline QString resourcesTag()
+{
+    return QStringLiteral("RESOURCES");
+}
+inline QString categorySectionTag()
+{
+    return QStringLiteral("CATEGORY_COLOR");
+}
+inline QString categoryTag()
+{
+    return QStringLiteral("CATEGORY");
+}
+inline QString lineSectionTag()
+{
+    return QStringLiteral("LINE_COLOR");
+}
+inline QString lineTag()
+{
+    return QStringLiteral("LINE");
+}
+
+inline QString docVersionAttribute()
+{
+    return QStringLiteral("DOC_VERSION");
+}
+inline QString versionAttribute()
+{
+    return QStringLiteral("VERSION");
+}
+inline QString nameAttribute()
+{
+    return QStringLiteral("NAME");
+}
+inline QString penStyleAttribute()
+{
+    return QStringLiteral("PEN_STYLE");
+}
+
+// Every number of the file is read here: decimal, and 0 when the attribute
+// is missing or not a number.
+int readNumber(const QDomElement &element, const QString &attribute);
+
+// R, G, B with alpha 255; invalid when a component lies outside 0..255.
+QColor readColour(const QDomElement &entry);
+void writeColour(QDomElement &entry, const QColor &colour);
+
+// PEN_STYLE as Qt::PenStyle.
+Qt::PenStyle readPenStyle(const QDomElement &entry);
+
+// Calls visit(element) for every element named `name` below `root` (root
+// itself excluded), in document order, until visit returns false.
+// Iterative, so a deep document built in memory cannot exhaust the stack.
+template<typename Visit>
+void forEachElementBelow(const QDomNode &root, const QString &name, Visit visit)
+{
+    QDomNode node = root.firstChild();
+    while (!node.isNull()) {
+        if (node.isElement() && node.nodeName() == name && !visit(node.toElement()))
+            return;
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (node.nextSibling().isNull()) {
+            node = node.parentNode();
+            if (node.isNull() || node == root)
+                return;
+        }
+        node = node.nextSibling();
+    }
+}
+
+// The first element named `name` below `root` in document order, or a null
+// element.
+QDomElement firstElementBelow(const QDomNode &root, const QString &name);
+
+// True when the elements of the XML text nest deeper than maxDepth levels
+// (the document element being level 1).
+bool nestsDeeperThan(const QByteArray &xml, int maxDepth);
+
+} // namespace cm_resources
+
+#endif

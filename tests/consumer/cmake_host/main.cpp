@@ -1,0 +1,86 @@
+// Uses the installed library the way a host does: a look, a registered
+// component, and signals connected with lambdas (so no moc is needed).
+#include <COMDrawingResources.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+// The host's own component library class; the library only passes
+// pointers to it along.
+class LIBLibrary
+{
+public:
+    int id = 7;
+};
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "consumer: FAILED: %s\n", what);
+        ++failures;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+
+    // The built-in look is only meaningful when no user file lies over it.
+    if (QFileInfo::exists(QDir::homePath() + QStringLiteral("/.ZEBResources"))) {
+        std::fprintf(stderr, "consumer: HOME holds a resources file; run with a fresh HOME\n");
+        return 2;
+    }
+
+    COMDrawingResources *res = COMDrawingResources::getInstance();
+    check(res != nullptr, "getInstance");
+    if (!res)
+        return 1;
+
+    const LINE_LOOK *hflow = res->getLineLook(QStringLiteral("hflow"));
+    check(hflow != nullptr, "getLineLook(hflow) is not null");
+    if (hflow) {
+        check(hflow->color == QColor(0, 0, 255), "hflow colour is 0,0,255");
+        check(hflow->penStyle == Qt::SolidLine, "hflow pen is solid");
+    }
+
+    const QColor pumpColour(12, 34, 56);
+    res->setCategoryColor(QStringLiteral("consumer_category"), pumpColour);
+    res->registerComp(QStringLiteral("consumer_pump"), QStringLiteral("consumer_category"));
+    const QColor *pump = res->getComponentColor(QStringLiteral("consumer_pump"));
+    check(pump != nullptr && *pump == pumpColour, "registered component has its category's colour");
+    check(res->getComponentColor(QStringLiteral("consumer_valve")) == nullptr,
+          "unregistered component has no colour");
+
+    int resourcesSignals = 0;
+    bool resourcesArgument = false;
+    QObject::connect(res, &COMDrawingResources::signalResourcesChanged, [&](bool changed) {
+        ++resourcesSignals;
+        resourcesArgument = changed;
+    });
+    res->reportChangesToUser(true);
+    check(resourcesSignals == 1 && resourcesArgument, "signalResourcesChanged(true) arrived once");
+
+    const LIBLibrary library;
+    const LIBLibrary *receivedLibrary = nullptr;
+    QObject::connect(res, &COMDrawingResources::signalCategoryColorChanged,
+                     [&](const LIBLibrary *sender, const int &) { receivedLibrary = sender; });
+    res->reportCategoryColorChanged(&library);
+    check(receivedLibrary == &library, "signalCategoryColorChanged carried the library");
+
+    check(SerializeColor(QColor(0, 0, 255)) == QStringLiteral("#0000ff"), "SerializeColor");
+    check(DeserializeColor(QStringLiteral("#0c2238")) == pumpColour, "DeserializeColor");
+
+    if (failures == 0)
+        std::printf("consumer: all checks passed\n");
+    return failures == 0 ? 0 : 1;
+}

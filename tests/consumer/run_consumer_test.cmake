@@ -1,0 +1,93 @@
+# Installs a build into a prefix of its own, builds a host program against
+# it the way a user would, and runs that program with a fresh HOME.
+#
+# cmake -DCM_MODE=cmake|pkg-config -DCM_BUILD_DIR=... -DCM_WORK_DIR=...
+#       -DCM_HOST_DIR=... -DCM_CXX=... -DCM_LIBDIR=... [-DCM_CONFIG=...]
+#       [-DCM_GENERATOR=...] [-DCM_CXX_FLAGS=...] [-DCM_LINK_FLAGS=...]
+#       [-DCM_PKG_CONFIG=...] [-DCM_TOOL=bin/<name>] -P run_consumer_test.cmake
+
+foreach(var CM_MODE CM_BUILD_DIR CM_WORK_DIR CM_HOST_DIR CM_CXX CM_LIBDIR)
+    if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
+        message(FATAL_ERROR "${var} is not set")
+    endif()
+endforeach()
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        list(JOIN ARGN " " cmd)
+        message(FATAL_ERROR "failed (${rc}): ${cmd}")
+    endif()
+endfunction()
+
+set(prefix ${CM_WORK_DIR}/prefix)
+set(home ${CM_WORK_DIR}/home)
+file(REMOVE_RECURSE ${CM_WORK_DIR})
+file(MAKE_DIRECTORY ${home})
+
+set(config_args)
+if(CM_CONFIG)
+    set(config_args --config ${CM_CONFIG})
+endif()
+run(${CMAKE_COMMAND} --install ${CM_BUILD_DIR} --prefix ${prefix} ${config_args})
+
+# Whatever the build was run with must not help the installed files along.
+unset(ENV{LD_LIBRARY_PATH})
+unset(ENV{CMAKE_PREFIX_PATH})
+set(ENV{HOME} ${home})
+set(ENV{QT_QPA_PLATFORM} offscreen)
+
+separate_arguments(cxx_flags UNIX_COMMAND "${CM_CXX_FLAGS}")
+separate_arguments(link_flags UNIX_COMMAND "${CM_LINK_FLAGS}")
+
+if(CM_MODE STREQUAL "cmake")
+    set(host_build ${CM_WORK_DIR}/host)
+    set(generator_args)
+    if(CM_GENERATOR)
+        set(generator_args -G ${CM_GENERATOR})
+    endif()
+    run(${CMAKE_COMMAND} -S ${CM_HOST_DIR} -B ${host_build} ${generator_args}
+        -DCMAKE_CXX_COMPILER=${CM_CXX}
+        "-DCMAKE_CXX_FLAGS=${CM_CXX_FLAGS}"
+        "-DCMAKE_EXE_LINKER_FLAGS=${CM_LINK_FLAGS}"
+        -DCMAKE_BUILD_TYPE=${CM_CONFIG}
+        -DCMAKE_PREFIX_PATH=${prefix}
+        -DCM_EXPECTED_PACKAGE_DIR=${prefix}/${CM_LIBDIR}/cmake/color_management)
+    run(${CMAKE_COMMAND} --build ${host_build})
+    set(consumer ${host_build}/consumer)
+elseif(CM_MODE STREQUAL "pkg-config")
+    if(NOT CM_PKG_CONFIG)
+        message(FATAL_ERROR "CM_PKG_CONFIG is not set")
+    endif()
+    set(ENV{PKG_CONFIG_PATH} ${prefix}/${CM_LIBDIR}/pkgconfig)
+    execute_process(COMMAND ${CM_PKG_CONFIG} --cflags --libs color_management
+        OUTPUT_VARIABLE pc_flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+    execute_process(COMMAND ${CM_PKG_CONFIG} --variable=libdir color_management
+        OUTPUT_VARIABLE pc_libdir OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc2)
+    if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
+        message(FATAL_ERROR "pkg-config does not know color_management in ${prefix}")
+    endif()
+    separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+    set(consumer ${CM_WORK_DIR}/consumer)
+    # Qt is built with -reduce-relocations and wants position-independent code.
+    run(${CM_CXX} -std=c++17 -fPIC ${cxx_flags} ${CM_HOST_DIR}/main.cpp -o ${consumer}
+        ${pc_flags} ${link_flags} -Wl,-rpath,${pc_libdir})
+else()
+    message(FATAL_ERROR "CM_MODE must be cmake or pkg-config, not '${CM_MODE}'")
+endif()
+
+run(${consumer})
+
+if(CM_TOOL)
+    # The installed tool must find the installed library on its own.
+    execute_process(COMMAND ${prefix}/${CM_TOOL} show
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR out STREQUAL "")
+        message(FATAL_ERROR "${prefix}/${CM_TOOL} show failed (${rc}):\n${err}")
+    endif()
+endif()
+
+# Reading the resources must never store them.
+if(EXISTS ${home}/.ZEBResources)
+    message(FATAL_ERROR "the run wrote a resources file into its home")
+endif()
