@@ -1,0 +1,33 @@
+#!/bin/sh
+# Installs what building and testing the project needs on Debian 12, and
+# only what is missing: with nothing missing it changes nothing and needs no
+# network. Runs apt-get as root, through sudo otherwise.
+#
+#   scripts/setup-debian.sh
+set -eu
+
+packages="cmake ninja-build g++ binutils pkg-config qtbase5-dev libqt5xml5 fonts-dejavu-core"
+
+missing=""
+for package in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing="$missing $package"
+    fi
+done
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+    as_root="sudo"
+else
+    echo "setup-debian.sh: missing packages:$missing; run this as root or install sudo" >&2
+    exit 1
+fi
+
+echo "setup-debian.sh: installing$missing" >&2
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get update
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing

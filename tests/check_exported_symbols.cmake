@@ -1,0 +1,106 @@
+# Checks the dynamic symbol table of the library: it must define every symbol
+# that hosts link against and nothing else (no internals, no stray template
+# or inline instantiations).
+#
+#   cmake -DLIBRARY=<libcolor_management.so> -DNM=<nm> -DCXXFILT=<c++filt>
+#         -P check_exported_symbols.cmake
+
+foreach(var LIBRARY NM CXXFILT)
+    if(NOT ${var})
+        message(FATAL_ERROR "check_exported_symbols: ${var} is not set")
+    endif()
+endforeach()
+
+execute_process(
+    COMMAND "${NM}" -D --defined-only "${LIBRARY}"
+    COMMAND "${CXXFILT}"
+    OUTPUT_VARIABLE listing
+    RESULT_VARIABLE results
+    ERROR_VARIABLE errors)
+foreach(result IN LISTS results)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "check_exported_symbols: '${NM}' | '${CXXFILT}' failed (${results}): ${errors}")
+    endif()
+endforeach()
+
+# Symbols a host needs. Demangled as c++filt prints them.
+set(expected
+    "COMDrawingResources::getInstance()"
+    "COMDrawingResources::getLineLook(QString const&) const"
+    "COMDrawingResources::getDefaultLineLook(QString const&)"
+    "COMDrawingResources::getCategoryColor(QString const&) const"
+    "COMDrawingResources::getDefaultCategoryColor(QString const&)"
+    "COMDrawingResources::getLineList() const"
+    "COMDrawingResources::getColorForPortType(QString)"
+    "COMDrawingResources::setCategoryColor(QString const&, QColor const&)"
+    "COMDrawingResources::registerComp(QString const&, QString const&)"
+    "COMDrawingResources::unregisterComp(QString)"
+    "COMDrawingResources::clearCompRegister()"
+    "COMDrawingResources::getComponentColor(QString const&) const"
+    "COMDrawingResources::reportChangesToUser(bool)"
+    "COMDrawingResources::reportCategoryColorChanged(LIBLibrary const*)"
+    "COMDrawingResources::getLineTypeDesc(QString const&)"
+    "COMDrawingResources::readResourcesFile(QDomDocument&)"
+    "COMDrawingResources::writeResourcesFile(QDomDocument&)"
+    "COMDrawingResources::initDocumentTree(QDomDocument&, QString const&)"
+    "COMDrawingResources::setResources(QDomDocument&)"
+    "COMDrawingResources::replaceCategoryColorEntry(QString&, QColor&, QDomDocument&)"
+    "COMDrawingResources::replaceLineColorEntry(QString const&, QColor&, Qt::PenStyle, QDomDocument&)"
+    "COMDrawingResources::CreateQImageFromXBM(int, int, unsigned char const*, QImage::Format, QColor const&, QColor const&)"
+    "COMDrawingResources::GetBitmapForPort(QString const&, PORT_FACE, QColor const&, QColor const&)"
+    "COMDrawingResources::GetBitmapForPortType(QString, QColor const&, QColor const&)"
+    "COMDrawingResources::signalResourcesChanged(bool)"
+    "COMDrawingResources::signalCategoryResourcesChanged(QString, QColor)"
+    "COMDrawingResources::signalCategoryColorChanged(LIBLibrary const*, int const&)"
+    "COMDrawingResources::staticMetaObject"
+    "COMDrawingResources::metaObject() const"
+    "COMDrawingResources::qt_metacast(char const*)"
+    "COMDrawingResources::qt_metacall(QMetaObject::Call, int, void**)"
+    "COMDrawingResources::mInstance"
+    "vtable for COMDrawingResources"
+    "typeinfo for COMDrawingResources"
+    "typeinfo name for COMDrawingResources"
+    "SerializeColor(QColor)"
+    "DeserializeColor(QString)"
+    "GetDLLVersion_color_management")
+
+# Anything else defined must be a member of the class itself (constructor and
+# destructor variants, private members): a name directly in the class, not
+# something nested in a member such as a lambda or a local static.
+set(member_pattern "^COMDrawingResources::~?[A-Za-z_][A-Za-z0-9_]*(\\([^()]*\\)( const)?)?$")
+
+string(REPLACE "\n" ";" lines "${listing}")
+set(defined "")
+set(unexpected "")
+foreach(line IN LISTS lines)
+    # "<address> <type> <name>"; nm may add a version after '@'.
+    if(NOT line MATCHES "^[0-9a-fA-F]* *[A-Za-z] (.+)$")
+        continue()
+    endif()
+    string(REGEX REPLACE "@.*$" "" name "${CMAKE_MATCH_1}")
+    list(APPEND defined "${name}")
+    list(FIND expected "${name}" known)
+    if(known EQUAL -1 AND NOT name MATCHES "${member_pattern}")
+        list(APPEND unexpected "${name}")
+    endif()
+endforeach()
+
+set(missing "")
+foreach(name IN LISTS expected)
+    list(FIND defined "${name}" found)
+    if(found EQUAL -1)
+        list(APPEND missing "${name}")
+    endif()
+endforeach()
+
+list(LENGTH defined defined_count)
+message(STATUS "${LIBRARY}: ${defined_count} defined dynamic symbols")
+if(unexpected OR missing)
+    foreach(name IN LISTS unexpected)
+        message("unexpected exported symbol: ${name}")
+    endforeach()
+    foreach(name IN LISTS missing)
+        message("missing exported symbol: ${name}")
+    endforeach()
+    message(FATAL_ERROR "the library's exported symbols are not its interface")
+endif()

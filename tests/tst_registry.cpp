@@ -1,0 +1,343 @@
+// Registry core: the instance, the current and built-in tables and their
+// accessors, setCategoryColor, the resources path and the version text.
+// Cases that depend on how the process's one registry was first built run
+// in registry_probe, a process of their own.
+
+#include "COMDrawingResources.h"
+#include "test_main.h"
+
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+// Every category key that has a built-in colour.
+QStringList builtInCategoryKeys()
+{
+    QStringList keys{QStringLiteral("lines"), QStringLiteral("supercomponent")};
+    for (int i = 1; i <= 55; ++i)
+        keys << QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 6; ++i)
+        keys << QStringLiteral("usericon%1").arg(i);
+    for (int i = 1; i <= 9; ++i)
+        keys << QStringLiteral("supercomponent%1").arg(i);
+    return keys;
+}
+
+struct ProbeResult
+{
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+ProbeResult runProbe(const QStringList &arguments, const QProcessEnvironment &environment,
+                     const QString &workingDirectory)
+{
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.setWorkingDirectory(workingDirectory);
+    probe.start(QStringLiteral(CM_REGISTRY_PROBE), arguments);
+    ProbeResult result;
+    if (!probe.waitForFinished(60000)) {
+        probe.kill();
+        probe.waitForFinished();
+        result.errors = QStringLiteral("probe did not finish: ") + probe.errorString();
+        return result;
+    }
+    result.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
+    result.output = QString::fromLocal8Bit(probe.readAllStandardOutput());
+    result.errors = QString::fromLocal8Bit(probe.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+class TestRegistry : public QObject
+{
+    Q_OBJECT
+
+private:
+    COMDrawingResources *registry = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        registry = COMDrawingResources::getInstance();
+        QVERIFY(registry);
+    }
+
+    void getInstanceAlwaysGivesTheSameObject()
+    {
+        QCOMPARE(COMDrawingResources::getInstance(), registry);
+        QCOMPARE(COMDrawingResources::getInstance(), registry);
+        QVERIFY(!registry->parent());
+    }
+
+    void currentLineLooksAreCopiesOfTheBuiltInOnes()
+    {
+        const QStringList &keys = registry->getLineList();
+        QCOMPARE(keys.size(), 16);
+        for (const QString &key : keys) {
+            const LINE_LOOK *current = registry->getLineLook(key);
+            const LINE_LOOK *builtIn = registry->getDefaultLineLook(key);
+            QVERIFY2(current && builtIn, qPrintable(key));
+            QVERIFY2(current != builtIn, qPrintable(key));
+            QCOMPARE(current->color, builtIn->color);
+            QCOMPARE(current->penStyle, builtIn->penStyle);
+            // Lookups hand out the stored record, not a fresh one.
+            QCOMPARE(registry->getLineLook(key), current);
+            QCOMPARE(registry->getDefaultLineLook(key), builtIn);
+        }
+    }
+
+    void currentCategoryColoursAreCopiesOfTheBuiltInOnes()
+    {
+        for (const QString &key : builtInCategoryKeys()) {
+            QColor *current = registry->getCategoryColor(key);
+            QColor *builtIn = registry->getDefaultCategoryColor(key);
+            QVERIFY2(current && builtIn, qPrintable(key));
+            QVERIFY2(current != builtIn, qPrintable(key));
+            QCOMPARE(*current, *builtIn);
+            QCOMPARE(registry->getCategoryColor(key), current);
+        }
+    }
+
+    void writingThroughTheCurrentColourChangesItInPlaceOnly()
+    {
+        const QString key = QStringLiteral("lib17");
+        QColor *current = registry->getCategoryColor(key);
+        QVERIFY(current);
+        const QColor builtIn = *registry->getDefaultCategoryColor(key);
+        const QColor saved = *current;
+
+        current->setRgb(1, 2, 3);
+        QCOMPARE(registry->getCategoryColor(key), current);
+        QCOMPARE(*registry->getCategoryColor(key), QColor(1, 2, 3));
+        QCOMPARE(*registry->getDefaultCategoryColor(key), builtIn);
+
+        *current = saved;
+    }
+
+    void keysAreCaseSensitive_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("isLineType");
+        QTest::addColumn<bool>("isCategory");
+
+        QTest::newRow("signal") << "signal" << true << false;
+        QTest::newRow("Signal") << "Signal" << false << false;
+        QTest::newRow("SIGNAL") << "SIGNAL" << false << false;
+        QTest::newRow("meca2D") << "meca2D" << true << false;
+        QTest::newRow("meca2d") << "meca2d" << false << false;
+        QTest::newRow("signal, leading space") << " signal" << false << false;
+        QTest::newRow("signal, trailing space") << "signal " << false << false;
+        QTest::newRow("lines") << "lines" << false << true;
+        QTest::newRow("Lines") << "Lines" << false << false;
+        QTest::newRow("LIB01") << "LIB01" << false << false;
+        QTest::newRow("lib1") << "lib1" << false << false;
+        QTest::newRow("Usericon1") << "Usericon1" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+    }
+
+    void keysAreCaseSensitive()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, isLineType);
+        QFETCH(bool, isCategory);
+
+        QCOMPARE(registry->getLineLook(key) != nullptr, isLineType);
+        QCOMPARE(registry->getDefaultLineLook(key) != nullptr, isLineType);
+        QCOMPARE(registry->getCategoryColor(key) != nullptr, isCategory);
+        QCOMPARE(registry->getDefaultCategoryColor(key) != nullptr, isCategory);
+    }
+
+    void colourForPortType_data()
+    {
+        QTest::addColumn<QString>("portType");
+        QTest::addColumn<QColor>("expected");
+
+        QTest::newRow("hflow") << "hflow" << QColor(0, 0, 255);
+        QTest::newRow("pflow") << "pflow" << QColor(139, 19, 79);
+        QTest::newRow("meca2D") << "meca2D" << QColor(0, 130, 0);
+        // Port types without a line look come out opaque black.
+        QTest::newRow("sensor") << "sensor" << QColor(Qt::black);
+        QTest::newRow("Hflow") << "Hflow" << QColor(Qt::black);
+        QTest::newRow("empty") << "" << QColor(Qt::black);
+        QTest::newRow("category key") << "lines" << QColor(Qt::black);
+    }
+
+    void colourForPortType()
+    {
+        QFETCH(QString, portType);
+        QFETCH(QColor, expected);
+
+        const QColor colour = registry->getColorForPortType(portType);
+        QCOMPARE(colour, expected);
+        QCOMPARE(colour.alpha(), 255);
+    }
+
+    void colourForPortTypeIsTheCurrentLineColour()
+    {
+        for (const QString &key : registry->getLineList())
+            QCOMPARE(registry->getColorForPortType(key), registry->getLineLook(key)->color);
+    }
+
+    void setCategoryColorAddsAKeyToTheCurrentTableOnly()
+    {
+        const QString key = QStringLiteral("tst-new-category");
+        QVERIFY(!registry->getCategoryColor(key));
+
+        registry->setCategoryColor(key, QColor(12, 34, 56));
+
+        QVERIFY(registry->getCategoryColor(key));
+        QCOMPARE(*registry->getCategoryColor(key), QColor(12, 34, 56));
+        QVERIFY(!registry->getDefaultCategoryColor(key));
+    }
+
+    void setCategoryColorStoresANewRecordEachTime()
+    {
+        const QString key = QStringLiteral("lib07");
+        QColor *builtIn = registry->getDefaultCategoryColor(key);
+        const QColor builtInValue = *builtIn;
+        QColor *first = registry->getCategoryColor(key);
+        QVERIFY(first);
+        const QColor firstValue = *first;
+
+        registry->setCategoryColor(key, QColor(1, 2, 3));
+        QColor *second = registry->getCategoryColor(key);
+        QVERIFY(second && second != first && second != builtIn);
+        QCOMPARE(*second, QColor(1, 2, 3));
+        // The pointer handed out before still holds the old colour.
+        QCOMPARE(*first, firstValue);
+
+        // The same colour again still gives a new record.
+        registry->setCategoryColor(key, QColor(1, 2, 3));
+        QColor *third = registry->getCategoryColor(key);
+        QVERIFY(third && third != second && third != first);
+        QCOMPARE(*third, QColor(1, 2, 3));
+        QCOMPARE(*second, QColor(1, 2, 3));
+        QCOMPARE(*first, firstValue);
+
+        QCOMPARE(registry->getDefaultCategoryColor(key), builtIn);
+        QCOMPARE(*builtIn, builtInValue);
+
+        registry->setCategoryColor(key, builtInValue);
+        QCOMPARE(*registry->getCategoryColor(key), builtInValue);
+    }
+
+    void setCategoryColorStoresACopy_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QColor>("colour");
+
+        QTest::newRow("existing key") << "usericon3" << QColor(10, 20, 30);
+        QTest::newRow("new key") << "tst-copied-category" << QColor(10, 20, 30);
+        QTest::newRow("alpha kept") << "tst-translucent-category" << QColor(10, 20, 30, 100);
+    }
+
+    void setCategoryColorStoresACopy()
+    {
+        QFETCH(QString, key);
+        QFETCH(QColor, colour);
+
+        QColor *builtIn = registry->getDefaultCategoryColor(key);
+        const QColor builtInValue = builtIn ? *builtIn : QColor();
+        QColor callers = colour;
+        registry->setCategoryColor(key, callers);
+        callers.setRgb(200, 201, 202);
+
+        QColor *stored = registry->getCategoryColor(key);
+        QVERIFY(stored && stored != &callers);
+        QCOMPARE(*stored, colour);
+        QCOMPARE(stored->alpha(), colour.alpha());
+
+        if (builtIn) {
+            QCOMPARE(*builtIn, builtInValue);
+            registry->setCategoryColor(key, builtInValue);
+        }
+    }
+
+    void versionTextIsEmpty()
+    {
+        const char *version = GetDLLVersion_color_management();
+        QVERIFY(version);
+        QCOMPARE(version[0], '\0');
+        // A constant owned by the module: the same text every call.
+        QCOMPARE(GetDLLVersion_color_management(), version);
+    }
+
+    void resourcesPathFollowsTheHomeDirectory_data()
+    {
+        // "@" stands for a fresh temporary folder, which is also the child's
+        // working directory. "fromHome" rows set HOME and let zeb_info
+        // answer; the others hand the library GetHOMEDir()'s text as is.
+        QTest::addColumn<bool>("fromHome");
+        QTest::addColumn<QString>("homeDir");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("HOME without trailing slash") << true << "@/u" << "@/u/.ZEBResources";
+        QTest::newRow("HOME with trailing slash") << true << "@/u/" << "@/u/.ZEBResources";
+        QTest::newRow("home dir without trailing slash")
+            << false << "@/u" << "@/u/.ZEBResources";
+        QTest::newRow("home dir with trailing slash") << false << "@/u/" << "@/u/.ZEBResources";
+        QTest::newRow("relative home dir") << false << "rel/u" << "@/rel/u/.ZEBResources";
+        QTest::newRow("empty home dir") << false << "" << "@/.ZEBResources";
+    }
+
+    void resourcesPathFollowsTheHomeDirectory()
+    {
+        QFETCH(bool, fromHome);
+        QFETCH(QString, homeDir);
+        QFETCH(QString, expected);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString base = QDir(folder.path()).canonicalPath();
+        homeDir.replace(QLatin1Char('@'), base);
+        expected.replace(QLatin1Char('@'), base);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("PROBE_HOME_DIR"));
+        if (fromHome) {
+            environment.insert(QStringLiteral("HOME"), homeDir);
+        } else {
+            // HOME still points into the folder, away from the real home.
+            environment.insert(QStringLiteral("HOME"), base + QStringLiteral("/unused-home"));
+            environment.insert(QStringLiteral("PROBE_HOME_DIR"), homeDir);
+        }
+        const ProbeResult result =
+            runProbe({QStringLiteral("resources-path")}, environment, base);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+        QCOMPARE(result.output, expected + QLatin1Char('\n'));
+    }
+
+    void concurrentFirstCallsBuildOneInstance()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("PROBE_HOME_DIR"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+
+        const ProbeResult result = runProbe(
+            {QStringLiteral("first-call-race"), QStringLiteral("32")}, environment, home.path());
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+
+        QMap<QString, QString> seen;
+        for (const QString &line : result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList pair = line.split(QLatin1Char(' '));
+            QCOMPARE(pair.size(), 2);
+            seen.insert(pair.at(0), pair.at(1));
+        }
+        QCOMPARE(seen.value(QStringLiteral("constructions")), QStringLiteral("1"));
+        QCOMPARE(seen.value(QStringLiteral("distinct-pointers")), QStringLiteral("1"));
+        QCOMPARE(seen.value(QStringLiteral("null-pointers")), QStringLiteral("0"));
+        QCOMPARE(seen.value(QStringLiteral("later-call-same")), QStringLiteral("1"));
+        QCOMPARE(seen.value(QStringLiteral("member-same")), QStringLiteral("1"));
+    }
+};
+
+CM_TEST_MAIN(TestRegistry)
+#include "tst_registry.moc"
