@@ -13,14 +13,17 @@ QString SerializeColor(QColor colour)
 
 QColor DeserializeColor(QString text)
 {
-    QColor colour;
     if (text.isEmpty())
-        return colour;
+        return QColor();
     // The first character is skipped unchecked and blue comes from the end:
     // callers rely on these readings, so they stay as they are.
     const int red = text.mid(1, 2).toInt(nullptr, 16);
     const int green = text.mid(3, 2).toInt(nullptr, 16);
     const int blue = text.right(2).toInt(nullptr, 16);
-    colour.setRgb(red, green, blue, 255);
-    return colour;
+    // A piece such as "-1" is out of range: the same invalid colour that
+    // QColor::setRgb would give, without the warning it prints.
+    const auto inRange = [](int component) { return component >= 0 && component <= 255; };
+    if (!inRange(red) || !inRange(green) || !inRange(blue))
+        return QColor();
+    return QColor(red, green, blue, 255);
 }

@@ -1,0 +1,264 @@
+#include "render_sheet.h"
+
+#include "render_layout.h"
+#include "tool_common.h"
+
+#include <COMDrawingResources.h>
+
+#include <QDomDocument>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPen>
+
+namespace drawing_resources {
+namespace {
+
+const QColor kPaper(255, 255, 255);
+const QColor kInk(32, 32, 32);
+const QColor kQuietInk(110, 110, 110);
+const QColor kRule(224, 224, 224);
+const QColor kSwatchEdge(160, 160, 160);
+const QColor kMark = QColor::fromRgb(sheet::kMarkColour);
+const QColor kGlyphBackground = QColor::fromRgb(sheet::kGlyphBackground);
+
+// The text face the set-up installs, loaded from its file so that the sheet
+// looks the same whatever fontconfig knows. Falls back to Qt's default.
+QString sheetFontFamily()
+{
+    static const QString family = [] {
+        const int regular = QFontDatabase::addApplicationFont(
+            QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        QFontDatabase::addApplicationFont(
+            QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(regular);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return family;
+}
+
+QFont sheetFont(int pixelSize, bool bold = false)
+{
+    QFont font(sheetFontFamily());
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QString colourName(const QColor &colour)
+{
+    return colour.isValid() ? colourText(colour) : QStringLiteral("invalid");
+}
+
+bool differs(const QColor *current, const QColor *builtIn)
+{
+    if (!current || !builtIn)
+        return current != builtIn;
+    return current->isValid() != builtIn->isValid() || current->rgba() != builtIn->rgba();
+}
+
+bool differs(const LINE_LOOK *current, const LINE_LOOK *builtIn)
+{
+    if (!current || !builtIn)
+        return current != builtIn;
+    return current->penStyle != builtIn->penStyle || differs(&current->color, &builtIn->color);
+}
+
+void drawStretch(QPainter &p, int row, const LINE_LOOK &look)
+{
+    // A style the pen does not know (a resources file may hold any number)
+    // is drawn solid; the text beside it names the number.
+    Qt::PenStyle style = look.penStyle;
+    if (style < Qt::NoPen || style > Qt::DashDotDotLine)
+        style = Qt::SolidLine;
+    if (style == Qt::NoPen || !look.color.isValid())
+        return;
+    QPen pen(look.color, sheet::kStretchPenWidth, style, Qt::FlatCap);
+    p.setPen(pen);
+    const int y = sheet::stretchY(row);
+    p.drawLine(QPoint(sheet::kStretchLeft, y), QPoint(sheet::kStretchRight, y));
+}
+
+void drawRowText(QPainter &p, int row, const QString &title, const QString &detail)
+{
+    const int top = sheet::lineRowTop(row);
+    const int width = sheet::kGlyphCellsLeft - sheet::kTextLeft - 8;
+    p.setPen(kInk);
+    p.setFont(sheetFont(14, true));
+    p.drawText(QRect(sheet::kTextLeft, top + 10, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               title);
+    p.setPen(kQuietInk);
+    p.setFont(sheetFont(12));
+    p.drawText(QRect(sheet::kTextLeft, top + 32, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               detail);
+}
+
+void drawGlyphs(QPainter &p, int row, const QString &portType, const QColor &colour)
+{
+    for (int column = 0; column < 4; ++column) {
+        const QImage glyph = COMDrawingResources::GetBitmapForPort(
+            portType, sheet::kFaceColumns[column], kGlyphBackground, colour);
+        // Whole-pixel magnification, no smoothing: every glyph pixel
+        // becomes a kGlyphScale square of its own colour.
+        const QImage big = glyph.scaled(glyph.size() * sheet::kGlyphScale, Qt::IgnoreAspectRatio,
+                                        Qt::FastTransformation);
+        p.drawImage(sheet::glyphOrigin(row, column, glyph.size()), big);
+    }
+}
+
+void drawRule(QPainter &p, int y)
+{
+    p.setPen(kRule);
+    p.drawLine(sheet::kMargin, y, sheet::kWidth - sheet::kMargin - 1, y);
+}
+
+void drawChip(QPainter &p, const QRect &swatch, const QString &key, const QColor *current,
+              bool marked)
+{
+    if (marked) {
+        // A paper-coloured gap keeps the frame visible around dark colours.
+        p.fillRect(swatch.adjusted(-sheet::kMarkWidth, -sheet::kMarkWidth, sheet::kMarkWidth,
+                                   sheet::kMarkWidth),
+                   kMark);
+        p.fillRect(swatch.adjusted(-1, -1, 1, 1), kPaper);
+    } else {
+        p.fillRect(swatch.adjusted(-1, -1, 1, 1), kSwatchEdge);
+    }
+
+    if (current && current->isValid()) {
+        p.fillRect(swatch, *current);
+    } else {
+        // No usable colour: a crossed-out white swatch.
+        p.fillRect(swatch, kPaper);
+        p.setPen(QPen(QColor(200, 0, 0), 2));
+        p.drawLine(swatch.topLeft(), swatch.bottomRight());
+        p.drawLine(swatch.topRight(), swatch.bottomLeft());
+    }
+
+    const int textLeft = swatch.right() + sheet::kMarkWidth + 7;
+    const int textWidth = sheet::kChipColumnWidth - (textLeft - swatch.left()) - 4;
+    p.setPen(kInk);
+    p.setFont(sheetFont(12, marked));
+    p.drawText(QRect(textLeft, swatch.top() - 4, textWidth, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               marked ? key + QStringLiteral(" *") : key);
+    p.setPen(kQuietInk);
+    p.setFont(sheetFont(10));
+    p.drawText(QRect(textLeft, swatch.top() + 12, textWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               current ? colourName(*current) : QStringLiteral("none"));
+}
+
+} // namespace
+
+QStringList sheetCategoryKeys(COMDrawingResources &resources)
+{
+    QStringList keys = builtInCategoryKeys();
+    // The registry lists no keys, so those the user added come from the file.
+    QDomDocument doc;
+    if (resources.readResourcesFile(doc)) {
+        const QStringList named
+            = entryNames(doc, QStringLiteral("CATEGORY_COLOR"), QStringLiteral("CATEGORY"));
+        for (const QString &name : named) {
+            if (!keys.contains(name) && resources.getCategoryColor(name))
+                keys << name;
+        }
+    }
+    return keys;
+}
+
+QImage renderResourcesSheet(COMDrawingResources &resources, const QStringList &categoryKeys)
+{
+    const QStringList lineTypes = resources.getLineList();
+    const QStringList portTypes = sheet::portOnlyTypes();
+    const int lineRows = lineTypes.size() + portTypes.size();
+
+    QImage image(sheet::kWidth, sheet::sheetHeight(lineRows, categoryKeys.size()),
+                 QImage::Format_RGB32);
+    image.fill(kPaper);
+    QPainter p(&image);
+    // Lines and swatches must keep their exact colours; only text is smoothed.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+
+    p.setPen(kInk);
+    p.setFont(sheetFont(20, true));
+    p.drawText(QRect(sheet::kMargin, sheet::kMargin, sheet::kWidth - 2 * sheet::kMargin,
+                     sheet::kTitleHeight - 8),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Drawing resources"));
+    p.setPen(kQuietInk);
+    p.setFont(sheetFont(12));
+    p.drawText(QRect(sheet::kMargin, sheet::kMargin, sheet::kWidth - 2 * sheet::kMargin,
+                     sheet::kTitleHeight - 8),
+               Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("current values, the user's resources file included; * differs from "
+                              "the built-in value"));
+
+    const int captionTop = sheet::kMargin + sheet::kTitleHeight;
+    p.setFont(sheetFont(12, true));
+    p.drawText(QRect(sheet::kStretchLeft, captionTop, sheet::kTextLeft - sheet::kStretchLeft,
+                     sheet::kCaptionHeight),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Line"));
+    p.drawText(QRect(sheet::kTextLeft, captionTop, sheet::kGlyphCellsLeft - sheet::kTextLeft,
+                     sheet::kCaptionHeight),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Line type: key, colour, pen"));
+    const QString faceCaptions[4]
+        = {QStringLiteral("upright (1)"), QStringLiteral("90\u00b0 (2)"),
+           QStringLiteral("180\u00b0 (0)"), QStringLiteral("270\u00b0 (3)")};
+    for (int column = 0; column < 4; ++column)
+        p.drawText(QRect(sheet::kGlyphCellsLeft + column * sheet::kGlyphCellWidth, captionTop,
+                         sheet::kGlyphCellWidth, sheet::kCaptionHeight),
+                   Qt::AlignCenter, faceCaptions[column]);
+    drawRule(p, sheet::kLinesTop - 1);
+
+    int row = 0;
+    for (const QString &key : lineTypes) {
+        const LINE_LOOK *look = resources.getLineLook(key);
+        const bool marked = differs(look, resources.getDefaultLineLook(key));
+        QString detail = key;
+        if (look) {
+            drawStretch(p, row, *look);
+            detail += QStringLiteral("  \u00b7  ") + colourName(look->color)
+                + QStringLiteral("  \u00b7  ") + penStyleName(look->penStyle);
+        }
+        const QString title = COMDrawingResources::getLineTypeDesc(key);
+        drawRowText(p, row, marked ? title + QStringLiteral(" *") : title, detail);
+        drawGlyphs(p, row, key, resources.getColorForPortType(key));
+        drawRule(p, sheet::lineRowTop(row + 1) - 1);
+        ++row;
+    }
+    for (const QString &key : portTypes) {
+        drawRowText(p, row, key,
+                    QStringLiteral("port type only, drawn in ")
+                        + colourName(resources.getColorForPortType(key)));
+        drawGlyphs(p, row, key, resources.getColorForPortType(key));
+        drawRule(p, sheet::lineRowTop(row + 1) - 1);
+        ++row;
+    }
+
+    p.setPen(kQuietInk);
+    p.setFont(sheetFont(12, true));
+    p.drawText(QRect(sheet::kMargin, sheet::chipsCaptionTop(lineRows),
+                     sheet::kWidth - 2 * sheet::kMargin, sheet::kCaptionHeight),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Category colours"));
+
+    for (int chip = 0; chip < categoryKeys.size(); ++chip) {
+        const QString &key = categoryKeys.at(chip);
+        const QColor *current = resources.getCategoryColor(key);
+        drawChip(p, sheet::swatchRect(lineRows, chip), key, current,
+                 differs(current, resources.getDefaultCategoryColor(key)));
+    }
+
+    const int chipRows = (int(categoryKeys.size()) + sheet::kChipColumns - 1) / sheet::kChipColumns;
+    const int legendTop = sheet::chipsTop(lineRows) + chipRows * sheet::kChipRowHeight;
+    p.setPen(kQuietInk);
+    p.setFont(sheetFont(11));
+    p.drawText(
+        QRect(sheet::kMargin, legendTop, sheet::kWidth - 2 * sheet::kMargin, sheet::kLegendHeight),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral(
+            "A black frame and * mark a colour or look that differs from the built-in value."));
+    p.end();
+    return image;
+}
+
+} // namespace drawing_resources
