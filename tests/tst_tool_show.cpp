@@ -4,8 +4,8 @@
 #include "COMDrawingResources.h"
 #include "show_command.h"
 #include "test_main.h"
+#include "tool_process.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -13,33 +13,8 @@
 
 namespace {
 
-struct ToolRun
-{
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
-ToolRun runTool(const QStringList &arguments, const QString &home)
-{
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    tool.setProcessEnvironment(environment);
-    tool.setWorkingDirectory(home);
-    tool.start(QStringLiteral(CM_DRAWING_RESOURCES_TOOL), arguments);
-    ToolRun run;
-    if (!tool.waitForFinished(60000)) {
-        tool.kill();
-        tool.waitForFinished();
-        run.errors = QStringLiteral("the tool did not finish: ") + tool.errorString();
-        return run;
-    }
-    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    run.output = QString::fromUtf8(tool.readAllStandardOutput());
-    run.errors = QString::fromUtf8(tool.readAllStandardError());
-    return run;
-}
+using cm_test::runTool;
+using cm_test::ToolRun;
 
 struct LineTypeRow
 {

@@ -24,11 +24,21 @@ enum ExitCode { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
 
 int runShow(const QStringList &arguments);
 int runRender(const QStringList &arguments);
+int runCheck(const QStringList &arguments);
+int runSetCategory(const QStringList &arguments);
+int runSetLine(const QStringList &arguments);
+int runReset(const QStringList &arguments);
 
 // Every subcommand, in the order in which the help lists them.
 inline const Command kCommands[] = {
     {"show", "Print every line type and category with its current look.", false, runShow},
     {"render", "Draw a picture of the current resources into a PNG file.", true, runRender},
+    {"check", "List what a resources file holds that the library would take silently.", false,
+     runCheck},
+    {"set-category", "Set a category colour in the user's resources file.", false, runSetCategory},
+    {"set-line", "Set a line type's colour and pen style in the user's resources file.", false,
+     runSetLine},
+    {"reset", "Remove a key's entries from the user's resources file.", false, runReset},
 };
 
 } // namespace drawing_resources

@@ -43,7 +43,8 @@ QString description()
     QString text = QStringLiteral(
         "Shows the drawing resources (line looks and category colours) that the\n"
         "color_management library gives its host, with the user's resources file\n"
-        "($HOME/.ZEBResources) laid over the built-in values.\n\nCommands:\n");
+        "($HOME/.ZEBResources) laid over the built-in values, and checks and edits\n"
+        "that file.\n\nCommands:\n");
     for (const Command &command : kCommands) {
         text += QStringLiteral("  %1  %2\n")
                     .arg(QString::fromLatin1(command.name).leftJustified(12),

@@ -18,6 +18,11 @@ int runRender(const QStringList &arguments)
         "the four faces, then a chip for every category colour. Values that differ from the\n"
         "built-in ones are marked. Needs no display."));
     parser.addHelpOption();
+    const QCommandLineOption fileOption(
+        QStringLiteral("file"),
+        QStringLiteral("Lay FILE over the built-in values instead of the user's resources file."),
+        QStringLiteral("FILE"));
+    parser.addOption(fileOption);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The PNG file to write."),
                                  QStringLiteral("FILE.png"));
     if (!parser.parse(arguments)) {
@@ -34,7 +39,13 @@ int runRender(const QStringList &arguments)
         return ExitUsage;
     }
 
-    COMDrawingResources &registry = *COMDrawingResources::getInstance();
+    QString error;
+    COMDrawingResources *const resources = registryWithFile(parser.value(fileOption), &error);
+    if (!resources) {
+        standardError() << arguments.value(0) << ": " << error << '\n';
+        return ExitUsage;
+    }
+    COMDrawingResources &registry = *resources;
     const QImage sheet = renderResourcesSheet(registry, sheetCategoryKeys(registry));
 
     // PNG whatever the file is called: the sheet comes in this one format.

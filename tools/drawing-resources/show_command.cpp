@@ -115,6 +115,11 @@ int runShow(const QStringList &arguments)
         "line list, and every category (key, colour) in key order, as the user's resources\n"
         "file leaves them. Rows marked * differ from the built-in value or have none."));
     parser.addHelpOption();
+    const QCommandLineOption fileOption(
+        QStringLiteral("file"),
+        QStringLiteral("Lay FILE over the built-in values instead of the user's resources file."),
+        QStringLiteral("FILE"));
+    parser.addOption(fileOption);
     if (!parser.parse(arguments)) {
         standardError() << arguments.value(0) << ": " << parser.errorText() << '\n';
         return ExitUsage;
@@ -129,7 +134,13 @@ int runShow(const QStringList &arguments)
         return ExitUsage;
     }
 
-    COMDrawingResources &registry = *COMDrawingResources::getInstance();
+    QString error;
+    COMDrawingResources *const resources = registryWithFile(parser.value(fileOption), &error);
+    if (!resources) {
+        standardError() << arguments.value(0) << ": " << error << '\n';
+        return ExitUsage;
+    }
+    COMDrawingResources &registry = *resources;
     // The registry has applied the user's file already; the file also names
     // the keys it added, which the registry cannot list.
     QStringList extraLineTypes;

@@ -1,12 +1,20 @@
 #include "tool_common.h"
 
+#include "COMDrawingResources.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaEnum>
+#include <QTemporaryDir>
+#include <QVector>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace drawing_resources {
@@ -61,6 +69,147 @@ QString penStyleName(Qt::PenStyle penStyle)
 {
     const char *name = QMetaEnum::fromType<Qt::PenStyle>().valueToKey(int(penStyle));
     return name ? QString::fromLatin1(name) : QString::number(int(penStyle));
+}
+
+bool parseColourText(const QString &text, QColor *colour)
+{
+    if (text.size() != 7 || text.at(0) != QLatin1Char('#'))
+        return false;
+    const auto isHexDigit = [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+    };
+    if (!std::all_of(text.begin() + 1, text.end(), isHexDigit))
+        return false;
+    *colour = QColor(text.midRef(1, 2).toInt(nullptr, 16), text.midRef(3, 2).toInt(nullptr, 16),
+                     text.midRef(5, 2).toInt(nullptr, 16));
+    return true;
+}
+
+namespace {
+
+// Qt::PenStyle also names its mask, which is no style to draw with.
+constexpr int kLastPenStyle = Qt::CustomDashLine;
+
+} // namespace
+
+bool parsePenStyle(const QString &text, Qt::PenStyle *penStyle)
+{
+    if (text.size() == 1 && text.at(0) >= QLatin1Char('0')
+        && text.at(0) <= QLatin1Char('0' + kLastPenStyle)) {
+        *penStyle = Qt::PenStyle(text.at(0).unicode() - '0');
+        return true;
+    }
+    const QMetaEnum styles = QMetaEnum::fromType<Qt::PenStyle>();
+    for (int i = 0; i < styles.keyCount(); ++i) {
+        if (styles.value(i) >= 0 && styles.value(i) <= kLastPenStyle
+            && text.compare(QLatin1String(styles.key(i)), Qt::CaseInsensitive) == 0) {
+            *penStyle = Qt::PenStyle(styles.value(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+QString penStyleNames()
+{
+    QStringList names;
+    for (int style = 0; style <= kLastPenStyle; ++style)
+        names << penStyleName(Qt::PenStyle(style));
+    return names.join(QStringLiteral(", "));
+}
+
+namespace {
+
+// Levenshtein distance where a change of letter case costs 1 and every
+// other edit 2, so that "HFLOW" finds "hflow".
+int editDistance(const QString &a, const QString &b)
+{
+    QVector<int> previous(b.size() + 1);
+    QVector<int> current(b.size() + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        previous[j] = 2 * j;
+    for (int i = 1; i <= a.size(); ++i) {
+        current[0] = 2 * i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const QChar x = a.at(i - 1);
+            const QChar y = b.at(j - 1);
+            const int change = x == y ? 0 : x.toLower() == y.toLower() ? 1 : 2;
+            current[j] = std::min({previous[j - 1] + change, previous[j] + 2, current[j - 1] + 2});
+        }
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+} // namespace
+
+QString nearestKey(const QString &key, const QStringList &candidates)
+{
+    QString nearest;
+    int best = -1;
+    for (const QString &candidate : candidates) {
+        const int distance = editDistance(key, candidate);
+        if (best < 0 || distance < best) {
+            best = distance;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
+QString userResourcesPath()
+{
+    return QDir(QDir::homePath()).filePath(QStringLiteral(".ZEBResources"));
+}
+
+COMDrawingResources *registryWithFile(const QString &resourcesFile, QString *error)
+{
+    if (resourcesFile.isEmpty())
+        return COMDrawingResources::getInstance();
+
+    const QFileInfo info(resourcesFile);
+    if (!info.isFile()) {
+        *error = QStringLiteral("cannot read %1: %2")
+                     .arg(resourcesFile,
+                          info.exists() ? QStringLiteral("not a file")
+                                        : QStringLiteral("no such file"));
+        return nullptr;
+    }
+    QFile source(resourcesFile);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(resourcesFile, source.errorString());
+        return nullptr;
+    }
+    const QByteArray content = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("cannot read %1: %2").arg(resourcesFile, source.errorString());
+        return nullptr;
+    }
+
+    // The registry finds its file in the home folder and keeps that path for
+    // good, so it gets a home of its own holding a copy of the file; the
+    // folder lives as long as the process.
+    static QTemporaryDir home;
+    QFile copy(QDir(home.path()).filePath(QStringLiteral(".ZEBResources")));
+    if (!home.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size()
+        || !copy.flush()) {
+        *error = QStringLiteral("cannot copy %1 to a temporary folder").arg(resourcesFile);
+        return nullptr;
+    }
+    copy.close();
+
+    const bool hadHome = qEnvironmentVariableIsSet("HOME");
+    const QByteArray userHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    COMDrawingResources *registry = COMDrawingResources::getInstance();
+    // Only the registry is to see the stand-in home.
+    if (hadHome)
+        qputenv("HOME", userHome);
+    else
+        qunsetenv("HOME");
+    return registry;
 }
 
 QString helpText(const QCommandLineParser &parser, const QString &programName)

@@ -1,0 +1,385 @@
+// drawing-resources check, through the built executable: what it finds in a
+// resources file, on which line, its exit status, and that it leaves the
+// file alone.
+
+#include "COMDrawingResources.h"
+#include "resources_test_util.h"
+#include "test_main.h"
+#include "tool_process.h"
+
+#include <QDomDocument>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using cm_test::readBytes;
+using cm_test::runTool;
+using cm_test::ToolRun;
+using cm_test::writeBytes;
+
+namespace {
+
+// A resources file from its lines, so that a row's line numbers can be read
+// off the table.
+QByteArray fileFrom(const QStringList &lines)
+{
+    return lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+}
+
+QStringList withSections(const QStringList &categories, const QStringList &lines)
+{
+    QStringList text {"<!DOCTYPE RESOURCES>", "<RESOURCES DOC_VERSION=\"1\" VERSION=\"t\">",
+                      " <CATEGORY_COLOR>"};
+    text << categories << " </CATEGORY_COLOR>"
+         << " <LINE_COLOR>" << lines << " </LINE_COLOR>"
+         << "</RESOURCES>";
+    return text;
+}
+
+// "<a>" repeated, each on a line of its own, closed again when closed is set.
+QByteArray nested(int depth, bool closed)
+{
+    QByteArray text;
+    for (int i = 0; i < depth; ++i)
+        text += "<a>\n";
+    for (int i = 0; closed && i < depth; ++i)
+        text += "</a>";
+    return text + '\n';
+}
+
+// The report split into findings ("LINE: message") and the closing summary;
+// whatever does not fit lands in problems.
+struct CheckReport
+{
+    QStringList findings;
+    QString summary;
+    QStringList problems;
+};
+
+CheckReport parseCheck(const QString &output, const QString &path)
+{
+    CheckReport report;
+    QStringList lines = output.split(QLatin1Char('\n'));
+    if (lines.isEmpty() || !lines.takeLast().isEmpty())
+        report.problems << QStringLiteral("output does not end in a line feed");
+    if (!lines.isEmpty())
+        report.summary = lines.takeLast();
+    // "PATH:LINE: message", or "PATH: message" for the file as a whole.
+    const QString prefix = path + QLatin1Char(':');
+    for (const QString &line : qAsConst(lines)) {
+        if (line.startsWith(prefix))
+            report.findings << line.mid(prefix.size()).trimmed();
+        else
+            report.problems << QStringLiteral("unexpected line: '%1'").arg(line);
+    }
+    return report;
+}
+
+} // namespace
+
+class TestToolCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileWithNothingToReport_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+
+        // Numbers as QString::toInt reads them, an entry nested in the
+        // section, other elements and attributes: all taken as meant.
+        QTest::newRow("sections") << fileFrom(withSections(
+            {"  <CATEGORY NAME=\"lib07\" R=\" 12\" G=\"+7\" B=\"0255\"/>",
+             "  <GROUP><CATEGORY NAME=\"usericon1\" R=\"0\" G=\"255\" B=\"9\"/></GROUP>",
+             "  <NOTE TEXT=\"x\"/>"},
+            {"  <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"0\" OWN=\"y\"/>",
+             "  <LINE NAME=\"signal\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"6\"/>"}));
+        QTest::newRow("no sections")
+            << QByteArray("<!DOCTYPE RESOURCES>\n<RESOURCES DOC_VERSION=\"1\" VERSION=\"t\"/>\n");
+        QTest::newRow("256 levels") << nested(256, true);
+    }
+
+    void fileWithNothingToReport()
+    {
+        QFETCH(QByteArray, content);
+
+        for (const bool userFile : {false, true}) {
+            QTemporaryDir home;
+            QVERIFY(home.isValid());
+            const QString path = userFile ? QDir(home.path()).filePath(".ZEBResources")
+                                          : QDir(home.path()).filePath("mine.xml");
+            QVERIFY(writeBytes(path, content));
+            const ToolRun run = runTool(
+                userFile ? QStringList {"check"} : QStringList {"check", "mine.xml"}, home.path());
+            const QString shownPath = userFile ? path : QStringLiteral("mine.xml");
+            QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
+            QCOMPARE(run.errors, QString());
+            QCOMPARE(run.output, shownPath + QStringLiteral(": no problems found\n"));
+            QCOMPARE(readBytes(path), content);
+        }
+    }
+
+    void findings_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        // "LINE: " and the start of the message, in the order reported.
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("components out of range")
+            << fileFrom(withSections({"  <CATEGORY NAME=\"lib07\" R=\"300\" G=\"-1\" B=\"3\"/>"},
+                                     {"  <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"256\" "
+                                      "PEN_STYLE=\"1\"/>"}))
+            << QStringList {"4: CATEGORY 'lib07': R is 300, outside 0 to 255",
+                            "4: CATEGORY 'lib07': G is -1, outside 0 to 255",
+                            "7: LINE 'hflow': B is 256, outside 0 to 255"};
+        QTest::newRow("missing and non-numeric numbers")
+            << fileFrom(withSections(
+                   {"  <CATEGORY NAME=\"lib07\" R=\"1\" B=\"x\"/>",
+                    "  <CATEGORY NAME=\"lib08\" R=\"1.0\" G=\"0x10\" B=\"\"/>"},
+                   {"  <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"3\"/>",
+                    "  <LINE NAME=\"signal\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"Dash\"/>"}))
+            << QStringList {"4: CATEGORY 'lib07': G is missing; read as 0",
+                            "4: CATEGORY 'lib07': B \"x\" is not a number; read as 0",
+                            "5: CATEGORY 'lib08': R \"1.0\" is not a number",
+                            "5: CATEGORY 'lib08': G \"0x10\" is not a number",
+                            "5: CATEGORY 'lib08': B \"\" is not a number",
+                            "8: LINE 'hflow': PEN_STYLE is missing; read as 0",
+                            "9: LINE 'signal': PEN_STYLE \"Dash\" is not a number"};
+        QTest::newRow("pen styles out of range")
+            << fileFrom(withSections(
+                   {},
+                   {"  <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"7\"/>",
+                    "  <LINE NAME=\"rope\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"-1\"/>"}))
+            << QStringList {"6: LINE 'hflow': PEN_STYLE is 7, outside 0 to 6",
+                            "7: LINE 'rope': PEN_STYLE is -1, outside 0 to 6"};
+        QTest::newRow("no built-in key")
+            << fileFrom(withSections(
+                   {"  <CATEGORY NAME=\"usericon7\" R=\"1\" G=\"2\" B=\"3\"/>",
+                    "  <CATEGORY NAME=\"Lib12\" R=\"1\" G=\"2\" B=\"3\"/>",
+                    "  <CATEGORY R=\"1\" G=\"2\" B=\"3\"/>"},
+                   {"  <LINE NAME=\"HFLOW\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"1\"/>",
+                    "  <LINE NAME=\"sigal\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"1\"/>"}))
+            << QStringList {"4: CATEGORY 'usericon7': no built-in key (nearest: 'usericon1')",
+                            "5: CATEGORY 'Lib12': no built-in key (nearest: 'lib12')",
+                            "6: CATEGORY without NAME: stored under the empty key",
+                            "9: LINE 'HFLOW': no built-in key (nearest: 'hflow')",
+                            "10: LINE 'sigal': no built-in key (nearest: 'signal')"};
+        QTest::newRow("repeated names")
+            << fileFrom(withSections(
+                   {"  <CATEGORY NAME=\"lib07\" R=\"1\" G=\"2\" B=\"3\"/>",
+                    "  <CATEGORY NAME=\"lib08\" R=\"1\" G=\"2\" B=\"3\"/>",
+                    "  <GROUP><CATEGORY NAME=\"lib07\" R=\"4\" G=\"5\" B=\"6\"/></GROUP>",
+                    "  <CATEGORY NAME=\"lib07\" R=\"7\" G=\"8\" B=\"9\"/>",
+                    // A name that reads like a placeholder stays as it is.
+                    "  <CATEGORY NAME=\"my%1\" R=\"1\" G=\"2\" B=\"3\"/>",
+                    "  <CATEGORY NAME=\"my%1\" R=\"1\" G=\"2\" B=\"3\"/>"},
+                   {"  <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"1\"/>",
+                    "  <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"2\"/>",
+                    // The same name in the other section is no repeat.
+                    "  <LINE NAME=\"lib08\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"2\"/>"}))
+            << QStringList {
+                   "6: CATEGORY 'lib07': repeats the entry on line 4; this later entry wins",
+                   "7: CATEGORY 'lib07': repeats the entry on line 4; this later entry wins",
+                   "8: CATEGORY 'my%1': no built-in key",
+                   "9: CATEGORY 'my%1': no built-in key",
+                   "9: CATEGORY 'my%1': repeats the entry on line 8; this later entry wins",
+                   "13: LINE 'hflow': repeats the entry on line 12; this later entry wins",
+                   "14: LINE 'lib08': no built-in key"};
+        QTest::newRow("outside the first section")
+            << fileFrom(
+                   {"<RESOURCES>", " <CATEGORY NAME=\"lib01\" R=\"1\" G=\"2\" B=\"3\"/>",
+                    " <CATEGORY_COLOR>", "  <CATEGORY NAME=\"lib02\" R=\"1\" G=\"2\" B=\"3\"/>",
+                    "  <CATEGORY_COLOR><CATEGORY NAME=\"lib03\" R=\"1\" G=\"2\" B=\"3\"/>"
+                    "</CATEGORY_COLOR>",
+                    " </CATEGORY_COLOR>", " <LINE_COLOR>",
+                    "  <CATEGORY NAME=\"lib04\" R=\"1\" G=\"2\" B=\"3\"/>", " </LINE_COLOR>",
+                    " <CATEGORY_COLOR>", "  <CATEGORY NAME=\"lib05\" R=\"1\" G=\"2\" B=\"3\"/>",
+                    "  <CATEGORY NAME=\"lib06\" R=\"1\" G=\"2\" B=\"3\"/>", " </CATEGORY_COLOR>",
+                    " <LINE_COLOR/>",
+                    " <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"1\"/>",
+                    "</RESOURCES>"})
+            << QStringList {
+                   "2: CATEGORY 'lib01': outside the first CATEGORY_COLOR section "
+                   "(line 3); ignored",
+                   "8: CATEGORY 'lib04': outside the first CATEGORY_COLOR section (line 3)",
+                   "10: CATEGORY_COLOR: a further section, ignored with its 2 entries; "
+                   "only the first (line 3) applies",
+                   "14: LINE_COLOR: a further section, ignored with its 0 entries; "
+                   "only the first (line 7) applies",
+                   "15: LINE 'hflow': outside the first LINE_COLOR section (line 7)"};
+        QTest::newRow("no section at all")
+            << fileFrom({"<RESOURCES>",
+                         " <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"3\" "
+                         "PEN_STYLE=\"1\"/>",
+                         "</RESOURCES>"})
+            << QStringList {"2: LINE 'hflow': outside any LINE_COLOR section; ignored"};
+        // The stream reader stops at the undeclared entity, the library's
+        // parser reads on: the library's reading decides.
+        QTest::newRow("well-formed to the library only")
+            << fileFrom({"<RESOURCES>", " <CATEGORY_COLOR>&own;",
+                         "  <CATEGORY NAME=\"lib07\" R=\"300\" G=\"2\" B=\"3\"/>",
+                         " </CATEGORY_COLOR>", "</RESOURCES>"})
+            << QStringList {"3: CATEGORY 'lib07': R is 300"};
+        QTest::newRow("entity declaration")
+            << fileFrom({"<!DOCTYPE RESOURCES [", "<!ENTITY own \"x\">", "]>",
+                         "<RESOURCES>&own;</RESOURCES>"})
+            << QStringList {"2: declares an entity; the library ignores the whole file"};
+        QByteArray large = fileFrom(withSections({}, {}));
+        large.insert(large.indexOf("<RESOURCES"), "<!--" + QByteArray(1 << 20, ' ') + "-->\n");
+        QTest::newRow("larger than 1 MiB")
+            << large
+            << QStringList {QStringLiteral("larger than 1 MiB (%1 bytes); the library ignores the "
+                                           "whole file")
+                                .arg(large.size())};
+        QTest::newRow("257 levels")
+            << nested(257, true)
+            << QStringList {"257: elements nest deeper than 256 levels; the library ignores the "
+                            "whole file"};
+        QTest::newRow("100000 levels")
+            << nested(100000, false) << QStringList {"257: elements nest deeper than 256 levels"};
+        QTest::newRow("100000 levels past what the stream reader takes")
+            << "<r>&own;\n" + nested(100000, false)
+            << QStringList {"257: elements nest deeper than 256 levels"};
+    }
+
+    void findings()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, expected);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString path = QDir(home.path()).filePath(QStringLiteral("mine.xml"));
+        QVERIFY(writeBytes(path, content));
+        const ToolRun run = runTool({QStringLiteral("check"), path}, home.path());
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output + run.errors));
+        QCOMPARE(run.errors, QString());
+
+        const CheckReport report = parseCheck(run.output, path);
+        QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(QLatin1Char('\n'))));
+        QVERIFY2(report.findings.size() == expected.size(), qPrintable(run.output));
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(report.findings.at(i).startsWith(expected.at(i)), qPrintable(run.output));
+        QCOMPARE(report.summary,
+                 QStringLiteral("%1: %2 problem%3 found")
+                     .arg(path)
+                     .arg(expected.size())
+                     .arg(expected.size() == 1 ? "" : "s"));
+        QCOMPARE(readBytes(path), content);
+    }
+
+    // Where the library's reading fails on a shallow file, the parser's
+    // own message and position are given.
+    void parseErrors_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+
+        QTest::newRow("tag mismatch")
+            << QByteArray("<RESOURCES>\n <CATEGORY_COLOR>\n</RESOURCES>\n");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("text after the document") << QByteArray("<RESOURCES/>\n\n<X/>\n");
+        QTest::newRow("unclosed attribute")
+            << QByteArray("<RESOURCES>\n <CATEGORY_COLOR>\n  <CATEGORY NAME=\"lib07/>\n");
+    }
+
+    void parseErrors()
+    {
+        QFETCH(QByteArray, content);
+
+        QString message;
+        int line = 0;
+        int column = 0;
+        QVERIFY(!QDomDocument().setContent(content, false, &message, &line, &column));
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString path = QDir(home.path()).filePath(QStringLiteral(".ZEBResources"));
+        QVERIFY(writeBytes(path, content));
+        const ToolRun run = runTool({QStringLiteral("check")}, home.path());
+        QCOMPARE(run.exitCode, 1);
+        const CheckReport report = parseCheck(run.output, path);
+        QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(QLatin1Char('\n'))));
+        QCOMPARE(report.findings,
+                 QStringList {QStringLiteral("%1:%2: not well-formed XML: %3; the library ignores "
+                                             "the whole file")
+                                  .arg(line)
+                                  .arg(column)
+                                  .arg(message)});
+        QCOMPARE(readBytes(path), content);
+    }
+
+    // The tool's limit is the library's: the deepest file one reads, the
+    // other checks without complaint.
+    void nestingLimitIsTheLibrarys()
+    {
+        COMDrawingResources *registry = COMDrawingResources::getInstance();
+        const QString userFile = cm_test::userResourcesPath();
+        QDomDocument doc;
+        QVERIFY(writeBytes(userFile, nested(256, true)));
+        QVERIFY(registry->readResourcesFile(doc));
+        QVERIFY(writeBytes(userFile, nested(257, true)));
+        QVERIFY(!registry->readResourcesFile(doc));
+        QFile::remove(userFile);
+    }
+
+    void fileThatCannotBeRead_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("no user file") << QStringList {"check"} << "/.ZEBResources: no such file";
+        QTest::newRow("no such file")
+            << QStringList {"check", "missing.xml"} << "cannot read missing.xml: no such file";
+        QTest::newRow("a folder") << QStringList {"check", "."} << "cannot read .: not a file";
+    }
+
+    void fileThatCannotBeRead()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const ToolRun run = runTool(arguments, home.path());
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.output, QString());
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("--help") << QStringList {"check", "--help"} << 0
+                                << "Usage: drawing-resources check [options] [FILE]\n";
+        QTest::newRow("two files") << QStringList {"check", "a.xml", "b.xml"} << 2
+                                   << "drawing-resources check: unexpected argument 'b.xml'\n";
+        QTest::newRow("unknown option") << QStringList {"check", "--bogus"} << 2
+                                        << "drawing-resources check: Unknown option 'bogus'.\n";
+    }
+
+    void usage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, text);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const ToolRun run = runTool(arguments, home.path());
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 0) {
+            QVERIFY2(run.output.startsWith(text), qPrintable(run.output));
+            QVERIFY(run.output.contains(QLatin1String("Exit status")));
+            QCOMPARE(run.errors, QString());
+        } else {
+            QCOMPARE(run.errors, text);
+            QCOMPARE(run.output, QString());
+        }
+    }
+};
+
+CM_TEST_MAIN(TestToolCheck)
+#include "tst_tool_check.moc"

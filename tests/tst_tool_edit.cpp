@@ -1,0 +1,416 @@
+// drawing-resources set-category, set-line and reset, through the built
+// executable: the user's file before and after, the output and the exit
+// status, and that a refused edit writes nothing.
+
+#include "COMDrawingResources.h"
+#include "resources_test_util.h"
+#include "test_main.h"
+#include "tool_process.h"
+
+#include <QDomDocument>
+#include <QMetaEnum>
+#include <QTemporaryDir>
+
+using cm_test::documentFrom;
+using cm_test::dump;
+using cm_test::readBytes;
+using cm_test::runTool;
+using cm_test::ToolRun;
+using cm_test::writeBytes;
+
+namespace {
+
+QString resourcesFileIn(const QTemporaryDir &home)
+{
+    return QDir(home.path()).filePath(QStringLiteral(".ZEBResources"));
+}
+
+// A user's file with repeats, a nested entry, and elements and attributes
+// of its own, all of which must survive an edit that does not concern them.
+const QByteArray userFile = "<!DOCTYPE RESOURCES>\n"
+                            "<RESOURCES DOC_VERSION=\"1\" VERSION=\"host 2\">\n"
+                            " <CATEGORY_COLOR>\n"
+                            "  <CATEGORY NAME=\"lib07\" R=\"1\" G=\"2\" B=\"3\" NOTE=\"mine\"/>\n"
+                            "  <CATEGORY NAME=\"mycat\" R=\"4\" G=\"5\" B=\"6\"/>\n"
+                            "  <GROUP><CATEGORY NAME=\"lib07\" R=\"7\" G=\"8\" B=\"9\"/></GROUP>\n"
+                            " </CATEGORY_COLOR>\n"
+                            " <LINE_COLOR>\n"
+                            "  <LINE NAME=\"hflow\" R=\"0\" G=\"0\" B=\"9\" PEN_STYLE=\"1\"/>\n"
+                            "  <LINE NAME=\"signal\" R=\"9\" G=\"0\" B=\"0\" PEN_STYLE=\"2\"/>\n"
+                            "  <LINE NAME=\"hflow\" R=\"0\" G=\"0\" B=\"8\" PEN_STYLE=\"3\"/>\n"
+                            " </LINE_COLOR>\n"
+                            " <OWN KEEP=\"yes\"/>\n"
+                            "</RESOURCES>\n";
+
+// userFile as a document with the sections' entries replaced.
+QString userFileWith(const QString &categories, const QString &lines)
+{
+    return QStringLiteral("<RESOURCES DOC_VERSION=\"1\" VERSION=\"host 2\">"
+                          "<CATEGORY_COLOR>%1</CATEGORY_COLOR><LINE_COLOR>%2</LINE_COLOR>"
+                          "<OWN KEEP=\"yes\"/></RESOURCES>")
+        .arg(categories, lines);
+}
+
+const char *const userCategories
+    = "<CATEGORY NAME=\"lib07\" R=\"1\" G=\"2\" B=\"3\" NOTE=\"mine\"/>"
+      "<CATEGORY NAME=\"mycat\" R=\"4\" G=\"5\" B=\"6\"/>"
+      "<GROUP><CATEGORY NAME=\"lib07\" R=\"7\" G=\"8\" B=\"9\"/></GROUP>";
+const char *const userLines = "<LINE NAME=\"hflow\" R=\"0\" G=\"0\" B=\"9\" PEN_STYLE=\"1\"/>"
+                              "<LINE NAME=\"signal\" R=\"9\" G=\"0\" B=\"0\" PEN_STYLE=\"2\"/>"
+                              "<LINE NAME=\"hflow\" R=\"0\" G=\"0\" B=\"8\" PEN_STYLE=\"3\"/>";
+
+} // namespace
+
+class TestToolEdit : public QObject
+{
+    Q_OBJECT
+
+private:
+    COMDrawingResources *registry = nullptr;
+
+    QString builtInColour(const char *category) const
+    {
+        return registry->getDefaultCategoryColor(QLatin1String(category))->name();
+    }
+
+    // "#rrggbb PenStyleName".
+    QString builtInLook(const char *lineType) const
+    {
+        const LINE_LOOK *look = registry->getDefaultLineLook(QLatin1String(lineType));
+        return look->color.name() + QLatin1Char(' ')
+            + QLatin1String(QMetaEnum::fromType<Qt::PenStyle>().valueToKey(look->penStyle));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Built-in values only: the reference for what the tool reports.
+        registry = COMDrawingResources::getInstance();
+        QVERIFY(registry);
+    }
+
+    void editOfAMissingFileStartsANewOne_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QString>("output");
+
+        QTest::newRow("set-category")
+            << QStringList {"set-category", "usericon2", "#0A141e"}
+            << "<CATEGORY_COLOR><CATEGORY NAME=\"usericon2\" R=\"10\" G=\"20\" B=\"30\"/>"
+               "</CATEGORY_COLOR>"
+            << QStringLiteral("usericon2: %1 -> #0a141e\n").arg(builtInColour("usericon2"));
+        QTest::newRow("set-line")
+            << QStringList {"set-line", "elect", "#ffffff", "DashDotLine"}
+            << "<LINE_COLOR><LINE NAME=\"elect\" R=\"255\" G=\"255\" B=\"255\" PEN_STYLE=\"4\"/>"
+               "</LINE_COLOR>"
+            << QStringLiteral("elect: %1 -> #ffffff DashDotLine\n").arg(builtInLook("elect"));
+    }
+
+    void editOfAMissingFileStartsANewOne()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, entries);
+        QFETCH(QString, output);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const ToolRun run = runTool(arguments, home.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.output, output);
+
+        const QByteArray written = readBytes(resourcesFileIn(home));
+        QVERIFY(written.startsWith("<!DOCTYPE RESOURCES>\n"));
+        const QDomDocument doc = documentFrom(QString::fromUtf8(written));
+        const QString version = doc.documentElement().attribute(QStringLiteral("VERSION"));
+        QVERIFY2(version.startsWith(QLatin1String("drawing-resources ")), qPrintable(version));
+        const QString expected
+            = QStringLiteral("<RESOURCES DOC_VERSION=\"1\" VERSION=\"%1\">%2</RESOURCES>")
+                  .arg(version, entries);
+        QCOMPARE(dump(doc), dump(documentFrom(expected)));
+    }
+
+    void editsOfAnExistingFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("output");
+
+        // The user's file is what the tool reports as the value before.
+        QTest::newRow("set-category keeps place and attributes, drops the later repeat")
+            << QStringList {"set-category", "lib07", "#102030"}
+            << userFileWith("<CATEGORY NAME=\"lib07\" R=\"16\" G=\"32\" B=\"48\" NOTE=\"mine\"/>"
+                            "<CATEGORY NAME=\"mycat\" R=\"4\" G=\"5\" B=\"6\"/><GROUP/>",
+                            userLines)
+            << "lib07: #070809 -> #102030 (removed 1 later repeat)\n";
+        QTest::newRow("set-category appends a new entry")
+            << QStringList {"set-category", "lines", "#000000"}
+            << userFileWith(QLatin1String(userCategories)
+                                + "<CATEGORY NAME=\"lines\" R=\"0\" G=\"0\" B=\"0\"/>",
+                            userLines)
+            << QStringLiteral("lines: %1 -> #000000\n").arg(builtInColour("lines"));
+        QTest::newRow("set-line by number")
+            << QStringList {"set-line", "signal", "#abcdef", "0"}
+            << userFileWith(userCategories,
+                            "<LINE NAME=\"hflow\" R=\"0\" G=\"0\" B=\"9\" PEN_STYLE=\"1\"/>"
+                            "<LINE NAME=\"signal\" R=\"171\" G=\"205\" B=\"239\" PEN_STYLE=\"0\"/>"
+                            "<LINE NAME=\"hflow\" R=\"0\" G=\"0\" B=\"8\" PEN_STYLE=\"3\"/>")
+            << "signal: #090000 DashLine -> #abcdef NoPen\n";
+        QTest::newRow("set-line by name in any case, dropping the later repeat")
+            << QStringList {"set-line", "hflow", "#010101", "dashdotdotline"}
+            << userFileWith(userCategories,
+                            "<LINE NAME=\"hflow\" R=\"1\" G=\"1\" B=\"1\" PEN_STYLE=\"5\"/>"
+                            "<LINE NAME=\"signal\" R=\"9\" G=\"0\" B=\"0\" PEN_STYLE=\"2\"/>")
+            << "hflow: #000008 DotLine -> #010101 DashDotDotLine (removed 1 later repeat)\n";
+        QTest::newRow("set-line with the last pen style")
+            << QStringList {"set-line", "rope", "#010101", "CustomDashLine"}
+            << userFileWith(userCategories,
+                            QLatin1String(userLines)
+                                + "<LINE NAME=\"rope\" R=\"1\" G=\"1\" B=\"1\" PEN_STYLE=\"6\"/>")
+            << QStringLiteral("rope: %1 -> #010101 CustomDashLine\n").arg(builtInLook("rope"));
+        QTest::newRow("reset removes every entry of a category")
+            << QStringList {"reset", "lib07"}
+            << userFileWith("<CATEGORY NAME=\"mycat\" R=\"4\" G=\"5\" B=\"6\"/><GROUP/>", userLines)
+            << QStringLiteral("lib07: #070809 -> %1 (removed 2 entries)\n")
+                   .arg(builtInColour("lib07"));
+        QTest::newRow("reset removes every entry of a line type")
+            << QStringList {"reset", "hflow"}
+            << userFileWith(userCategories,
+                            "<LINE NAME=\"signal\" R=\"9\" G=\"0\" B=\"0\" PEN_STYLE=\"2\"/>")
+            << "hflow: #000008 DotLine -> #0000ff SolidLine (removed 2 entries)\n";
+        QTest::newRow("reset removes a key without a built-in value")
+            << QStringList {"reset", "mycat"}
+            << userFileWith("<CATEGORY NAME=\"lib07\" R=\"1\" G=\"2\" B=\"3\" NOTE=\"mine\"/>"
+                            "<GROUP><CATEGORY NAME=\"lib07\" R=\"7\" G=\"8\" B=\"9\"/></GROUP>",
+                            userLines)
+            << "mycat: no built-in value (removed 1 entry)\n";
+    }
+
+    void editsOfAnExistingFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, after);
+        QFETCH(QString, output);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(writeBytes(resourcesFileIn(home), userFile));
+        const ToolRun run = runTool(arguments, home.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.output, output);
+
+        const QByteArray written = readBytes(resourcesFileIn(home));
+        QVERIFY(written.startsWith("<!DOCTYPE RESOURCES>\n"));
+        QCOMPARE(dump(documentFrom(QString::fromUtf8(written))), dump(documentFrom(after)));
+    }
+
+    // What an edit writes is what the library then reads: show reports it,
+    // and after a reset the built-in value again.
+    void editsReachTheRegistry()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const auto showRow = [&](const QString &key) {
+            const ToolRun run = runTool({QStringLiteral("show")}, home.path());
+            for (const QString &line : run.output.split(QLatin1Char('\n'))) {
+                if (line.mid(2).startsWith(key + QLatin1Char(' ')))
+                    return line.simplified();
+            }
+            return QString();
+        };
+
+        QCOMPARE(runTool({"set-line", "hflow", "#123456", "DotLine"}, home.path()).exitCode, 0);
+        QCOMPARE(runTool({"set-category", "usericon3", "#654321"}, home.path()).exitCode, 0);
+        QCOMPARE(showRow("hflow"), QStringLiteral("* hflow Hydraulic pipe #123456 DotLine"));
+        QCOMPARE(showRow("usericon3"), QStringLiteral("* usericon3 #654321"));
+
+        QCOMPARE(runTool({"reset", "hflow"}, home.path()).exitCode, 0);
+        QCOMPARE(showRow("hflow"), QStringLiteral("hflow Hydraulic pipe #0000ff SolidLine"));
+        QCOMPARE(showRow("usericon3"), QStringLiteral("* usericon3 #654321"));
+    }
+
+    void resetWithoutEntryWritesNothing_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("no entry in the file") << true;
+        QTest::newRow("no file") << false;
+    }
+
+    void resetWithoutEntryWritesNothing()
+    {
+        QFETCH(bool, fileExists);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        if (fileExists)
+            QVERIFY(writeBytes(resourcesFileIn(home), userFile));
+        const ToolRun run
+            = runTool({QStringLiteral("reset"), QStringLiteral("lib09")}, home.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QVERIFY2(run.output.startsWith(QLatin1String("lib09: no entry")), qPrintable(run.output));
+        QCOMPARE(QFileInfo::exists(resourcesFileIn(home)), fileExists);
+        if (fileExists)
+            QCOMPARE(readBytes(resourcesFileIn(home)), userFile);
+    }
+
+    void badArgumentsWriteNothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("unknown category") << QStringList {"set-category", "usericon7", "#000000"}
+                                          << "unknown category 'usericon7' (nearest: 'usericon1')";
+        QTest::newRow("category in capitals") << QStringList {"set-category", "LIB07", "#000000"}
+                                              << "unknown category 'LIB07' (nearest: 'lib07')";
+        QTest::newRow("unknown line type") << QStringList {"set-line", "hflw", "#000000", "1"}
+                                           << "unknown line type 'hflw' (nearest: 'hflow')";
+        for (const char *colour :
+             {"#12345", "#1234567", "123456", "#12345g", "# 12345", "", "red", "#12 345"}) {
+            QTest::addRow("colour '%s'", colour)
+                << QStringList {"set-category", "lib07", colour}
+                << QStringLiteral("bad COLOUR '%1' (expected #rrggbb)").arg(colour);
+        }
+        QTest::newRow("colour of a line")
+            << QStringList {"set-line", "hflow", "#00ff0", "1"} << "bad COLOUR '#00ff0'";
+        // After "--", so that "-1" is no option.
+        for (const char *style : {"7", "-1", "01", " 1", "1.0", "MPenStyle", "Dash", ""}) {
+            QTest::addRow("pen style '%s'", style)
+                << QStringList {"set-line", "hflow", "#000000", "--", style}
+                << QStringLiteral("bad PENSTYLE '%1' (expected 0 to 6 or one of NoPen, ")
+                       .arg(style);
+        }
+        QTest::newRow("negative pen style without --")
+            << QStringList {"set-line", "hflow", "#000000", "-1"} << "Unknown option '1'";
+        QTest::newRow("colour missing")
+            << QStringList {"set-category", "lib07"} << "missing COLOUR (quote it: '#rrggbb')";
+        QTest::newRow("pen style missing")
+            << QStringList {"set-line", "hflow", "#000000"} << "missing PENSTYLE";
+        QTest::newRow("key missing") << QStringList {"reset"} << "missing KEY";
+        QTest::newRow("one argument too many")
+            << QStringList {"set-category", "lib07", "#000000", "extra"}
+            << "unexpected argument 'extra'";
+        QTest::newRow("reset of two keys")
+            << QStringList {"reset", "lib07", "hflow"} << "unexpected argument 'hflow'";
+        QTest::newRow("unknown option") << QStringList {"set-line", "--bogus"} << "bogus";
+    }
+
+    void badArgumentsWriteNothing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+
+        for (const bool fileExists : {true, false}) {
+            QTemporaryDir home;
+            QVERIFY(home.isValid());
+            if (fileExists)
+                QVERIFY(writeBytes(resourcesFileIn(home), userFile));
+            const ToolRun run = runTool(arguments, home.path());
+            QCOMPARE(run.exitCode, 2);
+            QCOMPARE(run.output, QString());
+            QVERIFY2(run.errors.startsWith(
+                         QStringLiteral("drawing-resources %1: ").arg(arguments.first())),
+                     qPrintable(run.errors));
+            QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+            QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+            QCOMPARE(QFileInfo::exists(resourcesFileIn(home)), fileExists);
+            if (fileExists)
+                QCOMPARE(readBytes(resourcesFileIn(home)), userFile);
+        }
+    }
+
+    // A file the library cannot read would be lost if it were replaced.
+    void fileTheLibraryRefusesIsLeftAlone_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("content");
+
+        const QByteArray broken = "<RESOURCES>\n <CATEGORY_COLOR>\n</RESOURCES>\n";
+        QByteArray deep;
+        for (int i = 0; i < 300; ++i)
+            deep += "<a>";
+        QTest::newRow("set-category") << QStringList {"set-category", "lib07", "#000000"} << broken;
+        QTest::newRow("set-line") << QStringList {"set-line", "hflow", "#000000", "1"} << broken;
+        QTest::newRow("reset") << QStringList {"reset", "hflow"} << broken;
+        QTest::newRow("empty file")
+            << QStringList {"set-category", "lib07", "#000000"} << QByteArray();
+        QTest::newRow("too deep") << QStringList {"set-category", "lib07", "#000000"} << deep;
+        QTest::newRow("entity declaration")
+            << QStringList {"set-line", "hflow", "#000000", "1"}
+            << QByteArray("<!DOCTYPE RESOURCES [<!ENTITY own \"x\">]>\n<RESOURCES/>\n");
+    }
+
+    void fileTheLibraryRefusesIsLeftAlone()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, content);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(writeBytes(resourcesFileIn(home), content));
+        const ToolRun run = runTool(arguments, home.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.output, QString());
+        QVERIFY2(run.errors.contains(QLatin1String("cannot be read as a resources file")),
+                 qPrintable(run.errors));
+        QCOMPARE(readBytes(resourcesFileIn(home)), content);
+    }
+
+    void failureToWriteIsReported_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("set-category") << QStringList {"set-category", "lib07", "#000000"};
+        QTest::newRow("set-line") << QStringList {"set-line", "hflow", "#000000", "DotLine"};
+    }
+
+    void failureToWriteIsReported()
+    {
+        QFETCH(QStringList, arguments);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // The library creates no home folder.
+        const QString home = QDir(folder.path()).filePath(QStringLiteral("gone"));
+        const ToolRun run = runTool(arguments, home, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.output, QString());
+        QCOMPARE(run.errors,
+                 QStringLiteral("drawing-resources %1: cannot write %2/.ZEBResources\n")
+                     .arg(arguments.first(), home));
+        QVERIFY(!QFileInfo::exists(home));
+    }
+
+    void helpIsPrinted_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("usage");
+
+        QTest::newRow("set-category") << QStringList {"set-category", "--help"}
+                                      << "Usage: drawing-resources set-category [options] KEY "
+                                         "COLOUR\n";
+        QTest::newRow("set-line") << QStringList {"set-line", "lib07", "-h"}
+                                  << "Usage: drawing-resources set-line [options] KEY COLOUR "
+                                     "PENSTYLE\n";
+        QTest::newRow("reset") << QStringList {"reset", "--help"}
+                               << "Usage: drawing-resources reset [options] KEY\n";
+    }
+
+    void helpIsPrinted()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, usage);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const ToolRun run = runTool(arguments, home.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QVERIFY2(run.output.startsWith(usage), qPrintable(run.output));
+        QVERIFY(!QFileInfo::exists(resourcesFileIn(home)));
+    }
+};
+
+CM_TEST_MAIN(TestToolEdit)
+#include "tst_tool_edit.moc"
