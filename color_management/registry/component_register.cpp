@@ -1,11 +1,10 @@
 #include "COMDrawingResources.h"
 
-#include <QReadLocker>
-#include <QWriteLocker>
+#include "registry/register_lock.h"
 
 void COMDrawingResources::registerComp(const QString &componentName, const QString &category)
 {
-    QWriteLocker locker(&mCompRegisterLock);
+    cm_registry::RegisterWriteGuard locker(mCompRegisterLock);
     auto primary = mCompRegister.find(componentName);
     if (primary != mCompRegister.end()) {
         // A new entry goes in front of the name's entries; taking the primary
@@ -21,19 +20,19 @@ void COMDrawingResources::registerComp(const QString &componentName, const QStri
 
 void COMDrawingResources::unregisterComp(QString componentName)
 {
-    QWriteLocker locker(&mCompRegisterLock);
+    cm_registry::RegisterWriteGuard locker(mCompRegisterLock);
     mCompRegister.remove(componentName);
 }
 
 void COMDrawingResources::clearCompRegister()
 {
-    QWriteLocker locker(&mCompRegisterLock);
+    cm_registry::RegisterWriteGuard locker(mCompRegisterLock);
     mCompRegister.clear();
 }
 
 QColor *COMDrawingResources::getComponentColor(const QString &componentName) const
 {
-    QReadLocker locker(&mCompRegisterLock);
+    cm_registry::RegisterReadGuard locker(mCompRegisterLock);
     const auto primary = mCompRegister.constFind(componentName);
     if (primary == mCompRegister.cend())
         return nullptr;
