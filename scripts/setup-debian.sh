@@ -3,10 +3,17 @@
 # only what is missing: with nothing missing it changes nothing and needs no
 # network. Runs apt-get as root, through sudo otherwise.
 #
-#   scripts/setup-debian.sh
+#   scripts/setup-debian.sh          # build, test and run the tool (Qt 5)
+#   scripts/setup-debian.sh --all    # also Qt 6, clang with sanitizers and
+#                                    # libFuzzer, Google Benchmark (what CI uses)
 set -eu
 
 packages="cmake ninja-build g++ binutils pkg-config qtbase5-dev libqt5xml5 fonts-dejavu-core"
+case "${1:-}" in
+    "") ;;
+    --all) packages="$packages qt6-base-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3" ;;
+    *) echo "usage: setup-debian.sh [--all]" >&2; exit 2 ;;
+esac
 
 missing=""
 for package in $packages; do

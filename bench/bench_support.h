@@ -1,0 +1,142 @@
+#ifndef CM_BENCH_SUPPORT_H
+#define CM_BENCH_SUPPORT_H
+
+// Shared pieces of the benchmark programs: a fresh home folder, the paired
+// measurement of a library case against its floor, and the growth
+// measurement of the cases that have no floor.
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace cm_bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    double result = *middle;
+    if (values.size() % 2 == 0)
+        result = (result + *std::max_element(values.begin(), middle)) / 2.0;
+    return result;
+}
+
+// A private copy of a string, sharing no data with the original. QString
+// compares two strings that share their data by pointer alone, so keys
+// handed to the library, keys of a floor's tables and keys looked up must
+// never share data, or one side would get that shortcut and the other not.
+inline QString deepCopy(const QString &text)
+{
+    return QString(text.constData(), text.size());
+}
+
+template<typename Work> double timeBatch(int passes, Work &work)
+{
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < passes; ++i)
+        work();
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+// The library case against its floor, both inside one benchmark in
+// alternating batches: every iteration times one batch of each, and the one
+// that goes first swaps every iteration. Both thus run on the same data,
+// with the same caches, clock frequency and load from the rest of the
+// machine, and a drift in any of these reaches both alike. A batch is
+// passesPerBatch runs of a pass of callsPerPass calls, long enough (tens of
+// microseconds) that reading the clock costs nothing worth counting.
+//
+// Counters: lib_ns and floor_ns, the median batch time of each side divided
+// by the calls in a batch; ratio, the first divided by the second. The time
+// Google Benchmark itself reports covers both sides and means nothing here.
+template<typename Lib, typename Floor>
+void comparePaired(benchmark::State &state, int passesPerBatch, std::int64_t callsPerPass, Lib lib,
+                   Floor floor)
+{
+    std::vector<double> libNs;
+    std::vector<double> floorNs;
+    libNs.reserve(std::size_t(state.max_iterations));
+    floorNs.reserve(std::size_t(state.max_iterations));
+
+    // One untimed batch of each, so that neither side pays for first touches.
+    timeBatch(passesPerBatch, lib);
+    timeBatch(passesPerBatch, floor);
+
+    bool libFirst = true;
+    for (auto _ : state) {
+        if (libFirst) {
+            libNs.push_back(timeBatch(passesPerBatch, lib));
+            floorNs.push_back(timeBatch(passesPerBatch, floor));
+        } else {
+            floorNs.push_back(timeBatch(passesPerBatch, floor));
+            libNs.push_back(timeBatch(passesPerBatch, lib));
+        }
+        libFirst = !libFirst;
+    }
+
+    const double calls = double(passesPerBatch) * double(callsPerPass);
+    const double libPerCall = median(libNs) / calls;
+    const double floorPerCall = median(floorNs) / calls;
+    state.counters["lib_ns"] = libPerCall;
+    state.counters["floor_ns"] = floorPerCall;
+    state.counters["ratio"] = floorPerCall > 0.0 ? libPerCall / floorPerCall : 0.0;
+}
+
+// A case with no floor: every iteration runs prepare (untimed), then work
+// (timed). Counters: total_ns, the median time of work, and per_entry_ns,
+// that divided by entries.
+template<typename Prepare, typename Work>
+void measureGrowth(benchmark::State &state, std::int64_t entries, Prepare prepare, Work work)
+{
+    std::vector<double> totals;
+    totals.reserve(std::size_t(state.max_iterations));
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        totals.push_back(timeBatch(1, work));
+    }
+    const double total = median(totals);
+    state.counters["total_ns"] = total;
+    state.counters["per_entry_ns"] = total / double(entries);
+    state.counters["entries"] = double(entries);
+}
+
+// The benchmark program's main: HOME becomes a fresh temporary folder before
+// anything can build the registry, so no run reads or writes the real
+// user's resources file. prepareHome(home) may put files there and build
+// the registry; false ends the program with 1.
+inline int runBenchmarks(int argc, char **argv,
+                         const std::function<bool(const QString &home)> &prepareHome)
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/cm-bench-home-XXXXXX"));
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (prepareHome && !prepareHome(home.path()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace cm_bench
+
+#endif

@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Reads the JSON output of the benchmark programs, prints one line per
+benchmark and checks the goals. Exit status 1 when a goal is missed or a
+benchmark did not run.
+
+    check_benchmarks.py RESULTS.json...
+
+Each file is the output of one program in one round; a benchmark's figures
+are the medians over its rounds of the medians over its repetitions.
+"""
+
+import json
+import math
+import statistics
+import sys
+
+# Ratio goals of the cases measured against a floor, by benchmark family.
+RATIO_GOALS = {
+    "BM_getLineLook": (1, "getLineLook", 1.10),
+    "BM_getCategoryColor": (1, "getCategoryColor", 1.10),
+    "BM_getColorForPortType": (1, "getColorForPortType", 1.10),
+    "BM_getComponentColor": (2, "getComponentColor", 1.5),
+    "BM_GetBitmapForPort": (3, "GetBitmapForPort", 1.2),
+    "BM_readAndApplyResourcesFile": (4, "readResourcesFile+setResources", 1.6),
+}
+# Cases without a floor: their growth in cost per entry.
+GROWTH = {
+    "BM_setResourcesGrowth": (5, "setResources", 1.5),
+    "BM_replaceCategoryColorEntryGrowth": (6, "replaceCategoryColorEntry", None),
+}
+FACES = {"0": "TURN_180", "1": "UPRIGHT", "2": "TURN_90", "3": "TURN_270"}
+
+
+def load_file(path):
+    """One result per benchmark of one run of a program: the median over its
+    repetitions where it has several, its one run otherwise, or its error."""
+    with open(path, encoding="utf-8") as f:
+        entries = json.load(f)["benchmarks"]
+    results = {}
+    for entry in entries:
+        name = entry.get("run_name", entry["name"])
+        entry["name"] = name
+        previous = results.get(name)
+        if previous is not None and previous.get("error_occurred"):
+            continue
+        if entry.get("error_occurred"):
+            results[name] = entry
+        elif entry.get("run_type") == "aggregate":
+            if entry.get("aggregate_name") == "median":
+                results[name] = entry
+        elif previous is None:
+            results[name] = entry
+    return results
+
+
+COUNTERS = ("lib_ns", "floor_ns", "per_entry_ns", "total_ns", "entries")
+
+
+def load(paths):
+    """One result per benchmark over all files (one file per program and
+    round): the median of each counter over the rounds, or the first error."""
+    rounds = {}
+    for path in paths:
+        try:
+            results = load_file(path)
+        except (OSError, ValueError, KeyError) as error:
+            results = {path: {"name": path, "error_occurred": True,
+                              "error_message": f"no readable results ({error})"}}
+        for name, result in results.items():
+            rounds.setdefault(name, []).append(result)
+    runs = []
+    for name, results in rounds.items():
+        errors = [r for r in results if r.get("error_occurred")]
+        if errors:
+            runs.append(errors[0])
+            continue
+        run = {"name": name, "rounds": len(results)}
+        for counter in COUNTERS:
+            values = [r[counter] for r in results if counter in r]
+            if values:
+                run[counter] = statistics.median(values)
+        # The ratio of the two medians, not the median of the ratios.
+        if "lib_ns" in run and run.get("floor_ns"):
+            run["ratio"] = run["lib_ns"] / run["floor_ns"]
+        runs.append(run)
+    return runs
+
+
+def split_name(name):
+    """('BM_getComponentColor', '1000') from 'BM_getComponentColor/1000/iterations:300/repeats:5'."""
+    parts = [p for p in name.split("/")
+             if not p.startswith("iterations:") and not p.startswith("repeats:")]
+    family = parts[0]
+    arg = None
+    if len(parts) > 1:
+        arg = parts[1].split(":")[-1]
+    return family, arg
+
+
+def ns(value):
+    if value >= 1e6:
+        return f"{value / 1e6:9.2f} ms"
+    if value >= 1e4:
+        return f"{value / 1e3:9.2f} us"
+    return f"{value:9.1f} ns"
+
+
+def verdict(met):
+    return "ok" if met else "MISSED"
+
+
+def main(paths):
+    ok = True
+    lines = []  # (row, text), printed in row order
+    growth_rows = {}
+    component_sizes = {}
+    for run in load(paths):
+        family, arg = split_name(run["name"])
+        if run.get("error_occurred"):
+            row = (RATIO_GOALS.get(family) or GROWTH.get(family) or (9,))[0]
+            lines.append((row, f"row {row}  {run['name']:<40} NOT MEASURED: "
+                               f"{run.get('error_message', '')}"))
+            ok = False
+        elif family in RATIO_GOALS:
+            row, what, goal = RATIO_GOALS[family]
+            label = what
+            if family == "BM_getComponentColor":
+                label += f" n={arg}"
+                component_sizes[int(arg)] = run
+            elif family == "BM_GetBitmapForPort":
+                label += f" face {FACES.get(arg, arg)}"
+            met = run["ratio"] <= goal
+            ok = ok and met
+            lines.append((row, f"row {row}  {label:<42} lib {ns(run['lib_ns'])}  floor"
+                               f" {ns(run['floor_ns'])}  ratio {run['ratio']:5.2f}"
+                               f"  goal <= {goal:.2f}  {verdict(met)}"))
+        elif family in GROWTH:
+            if "lib_ns" in run:
+                # Paired with a bare walk of the document: both per entry.
+                run["per_entry_ns"] = run["lib_ns"]
+                run["total_ns"] = run["lib_ns"] * run["entries"]
+            growth_rows.setdefault(family, []).append(run)
+        else:
+            lines.append((9, f"{run['name']:<48} (no goal known)"))
+
+    # Row 2, the growth of the time per call from the smallest n, against log n.
+    if component_sizes:
+        sizes = sorted(component_sizes)
+        base = component_sizes[sizes[0]]
+        for size in sizes[1:]:
+            run = component_sizes[size]
+            lib = run["lib_ns"] / base["lib_ns"]
+            floor = run["floor_ns"] / base["floor_ns"]
+            bound = math.log(size) / math.log(sizes[0])
+            met = lib <= bound
+            ok = ok and met
+            label = f"getComponentColor growth n={sizes[0]}->{size}"
+            lines.append((2, f"row 2  {label:<42} lib x{lib:8.2f}     floor x{floor:8.2f}"
+                             f"                 goal <= x{bound:.2f} (log n)  {verdict(met)}"))
+
+    for family, runs in growth_rows.items():
+        row, what, goal = GROWTH[family]
+        runs.sort(key=lambda r: r["entries"])
+        base = runs[0]
+        for run in runs:
+            growth = run["per_entry_ns"] / base["per_entry_ns"]
+            size_growth = run["entries"] / base["entries"]
+            label = f"{what} n={int(run['entries'])}"
+            line = (f"row {row}  {label:<42} per entry {ns(run['per_entry_ns'])}"
+                    f"  total {ns(run['total_ns'])}  growth x{growth:6.2f} for n x{size_growth:g}")
+            if goal is None:
+                # Report only: a cost per entry growing like n makes the
+                # whole build grow like its square.
+                if run is not base:
+                    exponent = 1 + math.log(growth) / math.log(size_growth)
+                    line += f"  total ~ n^{exponent:.2f}"
+                    if exponent > 1.8:
+                        line += " (quadratic)"
+            else:
+                met = growth <= goal
+                ok = ok and met
+                line += f"  goal <= x{goal:.2f}  {verdict(met)}"
+            if "floor_ns" in run:
+                walk = run["floor_ns"] / base["floor_ns"]
+                line += f"  [bare walk {ns(run['floor_ns']).strip()}, x{walk:.2f}]"
+            lines.append((row, line))
+
+    for _, text in sorted(lines, key=lambda line: line[0]):
+        print(text)
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
