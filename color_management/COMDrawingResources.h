@@ -37,7 +37,9 @@ struct LINE_LOOK
 };
 
 // The face of a component icon on which a port sits: a turn of the glyph.
-enum PORT_FACE {
+// Any int is a value of the type (the fixed underlying type makes it so), so
+// a host may pass one from outside the list; it is taken as upright.
+enum PORT_FACE : int {
     PORT_FACE_TURN_180 = 0, // half a turn; the glyph's foot lies on the top edge
     PORT_FACE_UPRIGHT = 1,  // no turn; the foot lies on the bottom edge
     PORT_FACE_TURN_90 = 2,  // quarter turn clockwise; the foot lies on the left edge
@@ -108,12 +110,15 @@ public:
     static QString getLineTypeDesc(const QString &lineType);
 
     // Loads the user's file ($HOME/.ZEBResources) into doc. False when the
-    // file is missing, unreadable, not well-formed XML or nested deeper than
-    // 256 levels; doc is then left as it was.
+    // file is missing, not a regular file, larger than 1 MiB, unreadable,
+    // not well-formed XML, declares entities, holds a character that XML
+    // does not allow (such as a lone surrogate or "&#0;") or nests deeper
+    // than 256 levels; doc is then left as it was.
     bool readResourcesFile(QDomDocument &doc);
     // Stores doc as the user's file, atomically and as UTF-8: true only when
     // the whole text reached the disk; on false the previous file is intact.
-    // Creates no directory.
+    // What reading would refuse (a text larger than 1 MiB, a character that
+    // XML does not allow) is not written. Creates no directory.
     bool writeResourcesFile(QDomDocument &doc);
     // Replaces doc by an empty resources document carrying version.
     void initDocumentTree(QDomDocument &doc, const QString &version);

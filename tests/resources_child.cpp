@@ -3,21 +3,33 @@
 // that moment; a file-size limit, an unprivileged user or a locale must hold
 // for the whole process.
 //
-//   resources_child [--fsize-limit=BYTES] [--unprivileged] [--locale-codec=NAME] COMMAND...
+//   resources_child [--fsize-limit=BYTES] [--unprivileged] [--locale-codec=NAME] [--measure]
+//                   COMMAND...
 //
 //   show category=KEY|line=KEY...  one line per key: current value after construction
 //   write-fresh VERSION            "write 0|1" for a fresh document, then "read 0|1"
 //   write-big COUNT                "write 0|1" for a document of COUNT category entries
 //   round-trip KEY_HEX VERSION_HEX a key and version (UTF-8, hex) written, read back and
 //                                  applied: "write", "read", "key", "version", each 0|1
+//   tables                         "read 0|1", then every current entry, key in hex:
+//                                  "category KEY_HEX VALUE" and "line KEY_HEX VALUE"
+//   write-back                     the file read and written unchanged: "read", "write"
+//   rewrite-loop FILE_A FILE_B     "ready", then writes B, A, B, ... until killed
+//                                  (gives up after a few seconds)
+//
+//   --measure                      after the command: "build-ms" (the registry's
+//                                  construction) and "peak-kb" (peak resident memory)
 //
 // Started by the tests with a prepared HOME and CM_TEST_KEEP_HOME=1; refuses
 // to run without the latter, so that it never touches a real home.
 
 #include "COMDrawingResources.h"
+#include "registry_internals.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -75,6 +87,19 @@ void setLocaleCodec(const QByteArray &name)
     QTextCodec::setCodecForLocale(codec);
 }
 
+// VmHWM of /proc/self/status, in kB.
+qint64 peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
 QString describe(const QColor &colour)
 {
     if (!colour.isValid())
@@ -107,6 +132,60 @@ int show(COMDrawingResources *registry, const QStringList &requests)
         }
     }
     return 0;
+}
+
+int tables(COMDrawingResources *registry)
+{
+    QDomDocument doc;
+    out() << "read " << int(registry->readResourcesFile(doc)) << '\n';
+    const auto hex = [](const QString &key) {
+        return key.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(key.toUtf8().toHex());
+    };
+    const QMap<QString, QColor *> &categories = cm_test::categoryColors(*registry);
+    for (auto it = categories.cbegin(); it != categories.cend(); ++it)
+        out() << "category " << hex(it.key()) << ' '
+              << (it.value() ? describe(*it.value()) : QStringLiteral("none")) << '\n';
+    const QMap<QString, LINE_LOOK *> &lines = cm_test::lineLooks(*registry);
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+        out() << "line " << hex(it.key()) << ' '
+              << (it.value() ? describe(it.value()->color) + QLatin1Char('/')
+                          + QString::number(int(it.value()->penStyle))
+                             : QStringLiteral("none"))
+              << '\n';
+    return 0;
+}
+
+int writeBack(COMDrawingResources *registry)
+{
+    QDomDocument doc;
+    const bool read = registry->readResourcesFile(doc);
+    out() << "read " << int(read) << '\n';
+    out() << "write " << int(read && registry->writeResourcesFile(doc)) << '\n';
+    return 0;
+}
+
+QDomDocument documentFromFile(const QString &path)
+{
+    QFile file(path);
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file, false))
+        fail("rewrite-loop: a document does not parse");
+    return doc;
+}
+
+// Runs until the test kills it; the bound only ends a loop whose test died.
+[[noreturn]] void rewriteLoop(COMDrawingResources *registry, const QString &pathA,
+                              const QString &pathB)
+{
+    QDomDocument documents[] = {documentFromFile(pathB), documentFromFile(pathA)};
+    out() << "ready" << Qt::endl;
+    QElapsedTimer running;
+    running.start();
+    for (unsigned i = 0; running.elapsed() < 10000; ++i) {
+        if (!registry->writeResourcesFile(documents[i % 2]))
+            fail("rewrite-loop: a write failed");
+    }
+    std::exit(3);
 }
 
 int writeFresh(COMDrawingResources *registry, const QString &version)
@@ -168,6 +247,7 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    bool measure = false;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString option = args.takeFirst();
         if (option.startsWith(QLatin1String("--fsize-limit=")))
@@ -176,21 +256,38 @@ int main(int argc, char **argv)
             dropPrivileges();
         else if (option.startsWith(QLatin1String("--locale-codec=")))
             setLocaleCodec(option.section(QLatin1Char('='), 1).toLatin1());
+        else if (option == QLatin1String("--measure"))
+            measure = true;
         else
             fail("unknown option");
     }
     if (args.isEmpty())
         fail("no command");
 
+    QElapsedTimer building;
+    building.start();
     COMDrawingResources *registry = COMDrawingResources::getInstance();
+    const qint64 buildMs = building.elapsed();
+
     const QString command = args.takeFirst();
+    int status = -1;
     if (command == QLatin1String("show"))
-        return show(registry, args);
-    if (command == QLatin1String("write-fresh") && args.size() == 1)
-        return writeFresh(registry, args.at(0));
-    if (command == QLatin1String("write-big") && args.size() == 1)
-        return writeBig(registry, args.at(0).toInt());
-    if (command == QLatin1String("round-trip") && args.size() == 2)
-        return roundTrip(registry, args.at(0), args.at(1));
-    fail("unknown command");
+        status = show(registry, args);
+    else if (command == QLatin1String("write-fresh") && args.size() == 1)
+        status = writeFresh(registry, args.at(0));
+    else if (command == QLatin1String("write-big") && args.size() == 1)
+        status = writeBig(registry, args.at(0).toInt());
+    else if (command == QLatin1String("round-trip") && args.size() == 2)
+        status = roundTrip(registry, args.at(0), args.at(1));
+    else if (command == QLatin1String("tables") && args.isEmpty())
+        status = tables(registry);
+    else if (command == QLatin1String("write-back") && args.isEmpty())
+        status = writeBack(registry);
+    else if (command == QLatin1String("rewrite-loop") && args.size() == 2)
+        rewriteLoop(registry, args.at(0), args.at(1));
+    else
+        fail("unknown command");
+    if (measure)
+        out() << "build-ms " << buildMs << '\n' << "peak-kb " << peakMemoryKb() << '\n';
+    return status;
 }

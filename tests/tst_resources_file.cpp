@@ -146,8 +146,9 @@ private slots:
         QTest::newRow("other document element") << true << QByteArray("<OTHER/>") << true;
         QTest::newRow("other DOC_VERSION")
             << true << QByteArray("<RESOURCES DOC_VERSION=\"7\"/>") << true;
+        // Entities are never expanded: see tst_hostile_files.
         QTest::newRow("internal subset with an entity")
-            << true << QByteArray("<!DOCTYPE R [<!ENTITY e \"<a/>\">]><R>&e;</R>") << true;
+            << true << QByteArray("<!DOCTYPE R [<!ENTITY e \"<a/>\">]><R>&e;</R>") << false;
         // The parser lets these pass; the depth check must not refuse them.
         QTest::newRow("undeclared entity") << true << QByteArray("<R>&unknown;</R>") << true;
         QTest::newRow("byte that is not UTF-8") << true << QByteArray("<R A=\"\xff\"/>") << true;
@@ -171,8 +172,8 @@ private slots:
             << true << "<R>&unknown;<!--" + tags + "--></R>" << true;
         QTest::newRow("tags in CDATA after an undeclared entity")
             << true << "<R>&unknown;<![CDATA[" + tags + "]]></R>" << true;
-        QTest::newRow("tags in an entity value after an undeclared entity")
-            << true << "<!DOCTYPE R [<!ENTITY e '" + tags + "'>]><R>&unknown;</R>" << true;
+        QTest::newRow("tags in the internal subset after an undeclared entity")
+            << true << "<!DOCTYPE R [<!-- " + tags + " -->]><R>&unknown;</R>" << true;
         QTest::newRow("> and / quoted in attributes after an undeclared entity")
             << true
             << "<R>&unknown;" + QByteArray("<a B=\"/>\" C='x/'></a>").repeated(1000) + "</R>"

@@ -3,25 +3,20 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 // Depth by a plain scan of the markup, for text that the stream reader
 // gave up on: the DOM parser accepts some of that text (undeclared
-// entities, bad encoding, repeated attributes, ...) and would still
-// overflow the stack on it. Checks nothing and, when in doubt, counts an
-// element as open.
+// entities, repeated attributes, ...) and would still overflow the stack
+// on it. Checks nothing and, when in doubt, counts an element as open. The
+// text is the decoded one that the parser reads.
 class MarkupScan
 {
 public:
-    explicit MarkupScan(const QByteArray &raw)
-        : mText(raw)
-    {
-        // UTF-16 and UTF-32 markup stays readable once the zero bytes go.
-        if (mText.contains('\0'))
-            mText.resize(int(std::remove(mText.begin(), mText.end(), '\0') - mText.begin()));
-    }
+    explicit MarkupScan(const QString &text)
+        : mText(text)
+    { }
 
     bool deeperThan(int maxDepth) const
     {
@@ -57,28 +52,29 @@ public:
 private:
     bool startsWith(int at, const char *token) const
     {
-        return std::strncmp(mText.constData() + at, token, std::strlen(token)) == 0;
+        return mText.midRef(at).startsWith(QLatin1String(token));
     }
 
     int skipPast(int from, const char *token) const
     {
-        const int found = mText.indexOf(token, from);
-        return found < 0 ? mText.size() : found + int(std::strlen(token));
+        const QLatin1String text(token);
+        const int found = mText.indexOf(text, from);
+        return found < 0 ? mText.size() : found + text.size();
     }
 
     // Index of the '>' closing the tag, or of a '<' that no tag may hold
     // (quoted or not), or the end of the text.
     int tagEnd(int from) const
     {
-        char quote = 0;
+        QChar quote;
         int at = from;
         for (; at < mText.size(); ++at) {
-            const char c = mText.at(at);
+            const QChar c = mText.at(at);
             if (c == '<')
                 break;
-            if (quote) {
+            if (!quote.isNull()) {
                 if (c == quote)
-                    quote = 0;
+                    quote = QChar();
             } else if (c == '"' || c == '\'') {
                 quote = c;
             } else if (c == '>') {
@@ -92,14 +88,14 @@ private:
     // internal subset, whose literals and comments may hold markup.
     int skipDeclaration(int from) const
     {
-        char quote = 0;
+        QChar quote;
         int brackets = 0;
         int at = from;
         while (at < mText.size()) {
-            const char c = mText.at(at);
-            if (quote) {
+            const QChar c = mText.at(at);
+            if (!quote.isNull()) {
                 if (c == quote)
-                    quote = 0;
+                    quote = QChar();
             } else if (startsWith(at, "<!--")) {
                 at = skipPast(at + 4, "-->");
                 continue;
@@ -117,14 +113,14 @@ private:
         return at;
     }
 
-    QByteArray mText;
+    const QString &mText;
 };
 
 } // namespace
 
 namespace cm_resources {
 
-bool nestsDeeperThan(const QByteArray &xml, int maxDepth)
+bool nestsDeeperThan(const QString &xml, int maxDepth)
 {
     QXmlStreamReader reader(xml);
     int depth = 0;

@@ -90,7 +90,7 @@ QDomElement firstElementBelow(const QDomNode &root, const QString &name);
 
 // True when the elements of the XML text nest deeper than maxDepth levels
 // (the document element being level 1).
-bool nestsDeeperThan(const QByteArray &xml, int maxDepth);
+bool nestsDeeperThan(const QString &xml, int maxDepth);
 
 } // namespace cm_resources
 

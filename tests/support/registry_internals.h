@@ -1,9 +1,10 @@
 #ifndef CM_TEST_REGISTRY_INTERNALS_H
 #define CM_TEST_REGISTRY_INTERNALS_H
 
-// Read access to two private members of the registry that no public call
-// shows: the resources path and the instance pointer. Explicit instantiation
-// may name private members, and the friend functions hand them out.
+// Read access to private members of the registry that no public call shows:
+// the resources path, the instance pointer and the current tables. Explicit
+// instantiation may name private members, and the friend functions hand
+// them out.
 // Include from one source file per executable only (the explicit
 // instantiations must not be repeated).
 
@@ -32,11 +33,35 @@ struct InstanceTag
 };
 template struct Access<InstanceTag, &COMDrawingResources::mInstance>;
 
+struct CategoryColorsTag
+{
+    using type = QMap<QString, QColor *> COMDrawingResources::*;
+    friend type get(CategoryColorsTag);
+};
+template struct Access<CategoryColorsTag, &COMDrawingResources::mCategoryColors>;
+
+struct LineLooksTag
+{
+    using type = QMap<QString, LINE_LOOK *> COMDrawingResources::*;
+    friend type get(LineLooksTag);
+};
+template struct Access<LineLooksTag, &COMDrawingResources::mLineLooks>;
+
 } // namespace internals
 
 inline QString resourcesPath(const COMDrawingResources &registry)
 {
     return registry.*get(internals::ResourcesPathTag());
+}
+
+// The current tables whole, keys that no lookup would think of included.
+inline const QMap<QString, QColor *> &categoryColors(const COMDrawingResources &registry)
+{
+    return registry.*get(internals::CategoryColorsTag());
+}
+inline const QMap<QString, LINE_LOOK *> &lineLooks(const COMDrawingResources &registry)
+{
+    return registry.*get(internals::LineLooksTag());
 }
 
 // COMDrawingResources::mInstance, without building an instance.

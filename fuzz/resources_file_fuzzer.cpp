@@ -1,0 +1,204 @@
+// Any bytes as the user's resources file, through reading, applying, both
+// edits and writing. A read that fails must leave the document alone; a
+// document that was read, edited and written must read back from the file
+// and apply to the very tables that the edited document in memory gives.
+
+#include "COMDrawingResources.h"
+#include "fuzz_support.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QDomNodeList>
+#include <QFile>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+COMDrawingResources *registry = nullptr;
+QString resourcesPath;
+
+[[noreturn]] void fail(const char *what, const QByteArray &detail = QByteArray())
+{
+    std::fprintf(stderr, "resources file: %s\n%s\n", what, detail.constData());
+    std::abort();
+}
+
+bool writeInput(const uint8_t *data, size_t size)
+{
+    QFile file(resourcesPath);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size);
+}
+
+QByteArray fileContent()
+{
+    QFile file(resourcesPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The registry's tables, reached as the library's own tests reach them:
+// explicit instantiation may name private members.
+template<typename Tag, typename Tag::type Member> struct Access
+{
+    friend typename Tag::type get(Tag) { return Member; }
+};
+struct CategoriesTag
+{
+    using type = QMap<QString, QColor *> COMDrawingResources::*;
+    friend type get(CategoriesTag);
+};
+template struct Access<CategoriesTag, &COMDrawingResources::mCategoryColors>;
+struct LinesTag
+{
+    using type = QMap<QString, LINE_LOOK *> COMDrawingResources::*;
+    friend type get(LinesTag);
+};
+template struct Access<LinesTag, &COMDrawingResources::mLineLooks>;
+struct RetiredTag
+{
+    using type = QList<QColor *> COMDrawingResources::*;
+    friend type get(RetiredTag);
+};
+template struct Access<RetiredTag, &COMDrawingResources::mRetiredCategoryColors>;
+
+QMap<QString, QColor> builtInCategories;
+QMap<QString, LINE_LOOK> builtInLines;
+
+QString describe(const QColor &colour)
+{
+    return colour.isValid() ? QString::number(colour.rgba(), 16) : QStringLiteral("invalid");
+}
+
+QString tables()
+{
+    QStringList values;
+    const QMap<QString, QColor *> &categories = registry->*get(CategoriesTag());
+    for (auto it = categories.cbegin(); it != categories.cend(); ++it)
+        values << QStringLiteral("C %1 = %2").arg(it.key(), describe(**it));
+    const QMap<QString, LINE_LOOK *> &lines = registry->*get(LinesTag());
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+        values << QStringLiteral("L %1 = %2/%3")
+                      .arg(it.key(), describe((*it)->color))
+                      .arg(int((*it)->penStyle));
+    return values.join(QLatin1Char('\n'));
+}
+
+// Back to the tables the registry was built with, and the records that
+// replaced ones left behind freed: every input starts from the same state,
+// and a long run does not grow without end (the registry keeps every
+// replaced record for the pointers it handed out; this process holds none).
+void restoreTables()
+{
+    QMap<QString, QColor *> &categories = registry->*get(CategoriesTag());
+    for (auto it = categories.begin(); it != categories.end();) {
+        if (builtInCategories.contains(it.key())) {
+            **it = builtInCategories.value(it.key());
+            ++it;
+        } else {
+            delete *it;
+            it = categories.erase(it);
+        }
+    }
+    QMap<QString, LINE_LOOK *> &lines = registry->*get(LinesTag());
+    for (auto it = lines.begin(); it != lines.end();) {
+        if (builtInLines.contains(it.key())) {
+            **it = builtInLines.value(it.key());
+            ++it;
+        } else {
+            delete *it;
+            it = lines.erase(it);
+        }
+    }
+    QList<QColor *> &retired = registry->*get(RetiredTag());
+    qDeleteAll(retired);
+    retired.clear();
+}
+
+QString applied(QDomDocument &doc)
+{
+    registry->setResources(doc);
+    const QString result = tables();
+    restoreTables();
+    return result;
+}
+
+// NAME of the first element called tag, or the default.
+QString firstName(const QDomDocument &doc, const QString &tag, const QString &otherwise)
+{
+    const QDomNodeList found = doc.elementsByTagName(tag);
+    return found.isEmpty() ? otherwise
+                           : found.item(0).toElement().attribute(QStringLiteral("NAME"));
+}
+
+// Both edits, their key, colour and pen style taken from the input: either
+// the first entry's key (changed in place) or another (appended).
+void edit(QDomDocument &doc, const uint8_t *data, size_t size)
+{
+    const uint32_t h = qHashBits(data, size);
+    QString category = h & 1 ? firstName(doc, QStringLiteral("CATEGORY"), QString())
+                             : QStringLiteral("usericon1");
+    const QString line
+        = h & 2 ? firstName(doc, QStringLiteral("LINE"), QString()) : QStringLiteral("signal");
+    QColor colour = h & 4 ? QColor() : QColor(h >> 8 & 255, h >> 16 & 255, h >> 24 & 255);
+    registry->replaceCategoryColorEntry(category, colour, doc);
+    registry->replaceLineColorEntry(line, colour, Qt::PenStyle(h >> 3 & 7), doc);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    cm_fuzz::initialize();
+    // Built once, from the fresh home: every input is then this file.
+    registry = COMDrawingResources::getInstance();
+    resourcesPath = QDir(QDir::homePath()).filePath(QStringLiteral(".ZEBResources"));
+    const QMap<QString, QColor *> &categories = registry->*get(CategoriesTag());
+    for (auto it = categories.cbegin(); it != categories.cend(); ++it)
+        builtInCategories.insert(it.key(), **it);
+    const QMap<QString, LINE_LOOK *> &lines = registry->*get(LinesTag());
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+        builtInLines.insert(it.key(), **it);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (!writeInput(data, size))
+        fail("cannot write the input file");
+
+    QDomDocument doc;
+    registry->initDocumentTree(doc, QStringLiteral("untouched"));
+    const QString untouched = doc.toString();
+    if (!registry->readResourcesFile(doc)) {
+        if (doc.toString() != untouched)
+            fail("a failed read changed the document");
+        return 0;
+    }
+    applied(doc);
+
+    // Whatever reading accepts, writing must take back: the inputs are far
+    // below the size limit and the edits add no other characters.
+    edit(doc, data, size);
+    if (!registry->writeResourcesFile(doc))
+        fail("the document read and edited is not written", doc.toString(1).toUtf8());
+
+    QDomDocument readBack;
+    if (!registry->readResourcesFile(readBack))
+        fail("the written file does not read back", fileContent());
+
+    const QString fromMemory = applied(doc);
+    const QString fromFile = applied(readBack);
+    if (fromMemory != fromFile)
+        fail("the written file applies other values than the document written",
+             "in memory:\n" + fromMemory.toUtf8() + "\nfrom the file:\n" + fromFile.toUtf8()
+                 + "\nfile:\n" + fileContent());
+    return 0;
+}
