@@ -1,35 +1,37 @@
 # Installation: the library, its headers, a CMake package and a pkg-config
-# file, so that hosts can use either find_package or pkg-config.
+# file, so that hosts can use either find_package or pkg-config. Every name
+# comes from CM_PACKAGE_NAME: color_management for Qt 5, color_management6
+# for Qt 6.
 include(CMakePackageConfigHelpers)
 
-set(COLOR_MANAGEMENT_QT_MIN_VERSION 5.15)
-set(CM_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/color_management)
+set(CM_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/${CM_PACKAGE_NAME})
+set(CM_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/${CM_PACKAGE_NAME})
 
 # The library finds zeb_info beside it; zeb_info needs nothing but Qt. The
 # default run path is meant for programs in bin/.
 set_target_properties(color_management PROPERTIES INSTALL_RPATH "$ORIGIN")
 set_target_properties(zeb_info PROPERTIES INSTALL_RPATH "")
 
-install(TARGETS color_management EXPORT color_managementTargets
+install(TARGETS color_management EXPORT ${CM_PACKAGE_NAME}Targets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/color_management)
+    PUBLIC_HEADER DESTINATION ${CM_INCLUDE_DIR})
 # The stand-in for the host's zeb_info goes along: the library needs it at run time.
-install(TARGETS zeb_info EXPORT color_managementTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS zeb_info EXPORT ${CM_PACKAGE_NAME}Targets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
-install(EXPORT color_managementTargets
-    NAMESPACE color_management::
+install(EXPORT ${CM_PACKAGE_NAME}Targets
+    NAMESPACE ${CM_PACKAGE_NAME}::
     DESTINATION ${CM_PACKAGE_DIR})
 
 configure_package_config_file(
     ${CMAKE_CURRENT_LIST_DIR}/color_managementConfig.cmake.in
-    ${CMAKE_BINARY_DIR}/color_managementConfig.cmake
+    ${CMAKE_BINARY_DIR}/${CM_PACKAGE_NAME}Config.cmake
     INSTALL_DESTINATION ${CM_PACKAGE_DIR})
 write_basic_package_version_file(
-    ${CMAKE_BINARY_DIR}/color_managementConfigVersion.cmake
+    ${CMAKE_BINARY_DIR}/${CM_PACKAGE_NAME}ConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES
-    ${CMAKE_BINARY_DIR}/color_managementConfig.cmake
-    ${CMAKE_BINARY_DIR}/color_managementConfigVersion.cmake
+    ${CMAKE_BINARY_DIR}/${CM_PACKAGE_NAME}Config.cmake
+    ${CMAKE_BINARY_DIR}/${CM_PACKAGE_NAME}ConfigVersion.cmake
     DESTINATION ${CM_PACKAGE_DIR})
 
 # The .pc file names its prefix relative to itself: the prefix is only
@@ -38,6 +40,6 @@ file(RELATIVE_PATH CM_PCFILEDIR_TO_PREFIX
     ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" CM_PCFILEDIR_TO_PREFIX "${CM_PCFILEDIR_TO_PREFIX}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/color_management.pc.in
-    ${CMAKE_BINARY_DIR}/color_management.pc @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/color_management.pc
+    ${CMAKE_BINARY_DIR}/${CM_PACKAGE_NAME}.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${CM_PACKAGE_NAME}.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -2,11 +2,17 @@
 # it the way a user would, and runs that program with a fresh HOME.
 #
 # cmake -DCM_MODE=cmake|pkg-config -DCM_BUILD_DIR=... -DCM_WORK_DIR=...
-#       -DCM_HOST_DIR=... -DCM_CXX=... -DCM_LIBDIR=... [-DCM_CONFIG=...]
-#       [-DCM_GENERATOR=...] [-DCM_CXX_FLAGS=...] [-DCM_LINK_FLAGS=...]
-#       [-DCM_PKG_CONFIG=...] [-DCM_TOOL=bin/<name>] -P run_consumer_test.cmake
+#       -DCM_HOST_DIR=... -DCM_CXX=... -DCM_LIBDIR=... -DCM_PACKAGE=<name>
+#       [-DCM_CONFIG=...] [-DCM_GENERATOR=...] [-DCM_CXX_FLAGS=...]
+#       [-DCM_LINK_FLAGS=...] [-DCM_PKG_CONFIG=...] [-DCM_TOOL=bin/<name>]
+#       [-DCM_PREFIX=<prefix>] -P run_consumer_test.cmake
+#
+# CM_PACKAGE is the installed package's name (color_management or
+# color_management6), for find_package and pkg-config alike. With CM_PREFIX
+# the host is built against that prefix, installed before (e.g. with both
+# builds side by side), and CM_BUILD_DIR is not installed.
 
-foreach(var CM_MODE CM_BUILD_DIR CM_WORK_DIR CM_HOST_DIR CM_CXX CM_LIBDIR)
+foreach(var CM_MODE CM_WORK_DIR CM_HOST_DIR CM_CXX CM_LIBDIR CM_PACKAGE)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
         message(FATAL_ERROR "${var} is not set")
     endif()
@@ -20,16 +26,23 @@ function(run)
     endif()
 endfunction()
 
-set(prefix ${CM_WORK_DIR}/prefix)
 set(home ${CM_WORK_DIR}/home)
 file(REMOVE_RECURSE ${CM_WORK_DIR})
 file(MAKE_DIRECTORY ${home})
 
-set(config_args)
-if(CM_CONFIG)
-    set(config_args --config ${CM_CONFIG})
+if(CM_PREFIX)
+    set(prefix ${CM_PREFIX})
+else()
+    if(NOT CM_BUILD_DIR)
+        message(FATAL_ERROR "CM_BUILD_DIR is not set")
+    endif()
+    set(prefix ${CM_WORK_DIR}/prefix)
+    set(config_args)
+    if(CM_CONFIG)
+        set(config_args --config ${CM_CONFIG})
+    endif()
+    run(${CMAKE_COMMAND} --install ${CM_BUILD_DIR} --prefix ${prefix} ${config_args})
 endif()
-run(${CMAKE_COMMAND} --install ${CM_BUILD_DIR} --prefix ${prefix} ${config_args})
 
 # Whatever the build was run with must not help the installed files along.
 unset(ENV{LD_LIBRARY_PATH})
@@ -52,7 +65,8 @@ if(CM_MODE STREQUAL "cmake")
         "-DCMAKE_EXE_LINKER_FLAGS=${CM_LINK_FLAGS}"
         -DCMAKE_BUILD_TYPE=${CM_CONFIG}
         -DCMAKE_PREFIX_PATH=${prefix}
-        -DCM_EXPECTED_PACKAGE_DIR=${prefix}/${CM_LIBDIR}/cmake/color_management)
+        -DCM_PACKAGE=${CM_PACKAGE}
+        -DCM_EXPECTED_PACKAGE_DIR=${prefix}/${CM_LIBDIR}/cmake/${CM_PACKAGE})
     run(${CMAKE_COMMAND} --build ${host_build})
     set(consumer ${host_build}/consumer)
 elseif(CM_MODE STREQUAL "pkg-config")
@@ -60,12 +74,12 @@ elseif(CM_MODE STREQUAL "pkg-config")
         message(FATAL_ERROR "CM_PKG_CONFIG is not set")
     endif()
     set(ENV{PKG_CONFIG_PATH} ${prefix}/${CM_LIBDIR}/pkgconfig)
-    execute_process(COMMAND ${CM_PKG_CONFIG} --cflags --libs color_management
+    execute_process(COMMAND ${CM_PKG_CONFIG} --cflags --libs ${CM_PACKAGE}
         OUTPUT_VARIABLE pc_flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
-    execute_process(COMMAND ${CM_PKG_CONFIG} --variable=libdir color_management
+    execute_process(COMMAND ${CM_PKG_CONFIG} --variable=libdir ${CM_PACKAGE}
         OUTPUT_VARIABLE pc_libdir OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc2)
     if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
-        message(FATAL_ERROR "pkg-config does not know color_management in ${prefix}")
+        message(FATAL_ERROR "pkg-config does not know ${CM_PACKAGE} in ${prefix}")
     endif()
     separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
     set(consumer ${CM_WORK_DIR}/consumer)
