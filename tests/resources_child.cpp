@@ -30,8 +30,13 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTextCodec>
 #include <QTextStream>
+#include <QtGlobal>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#include <QTextCodec>
+#else
+#include <QStringConverter>
+#endif
 
 #include <grp.h>
 #include <signal.h>
@@ -78,13 +83,20 @@ void dropPrivileges()
         fail("still root");
 }
 
-// Stands in for a locale whose encoding is not UTF-8.
+// Stands in for a locale whose encoding is not UTF-8. Qt 6 takes every
+// locale as UTF-8 and has no locale codec to set, so there the case checks
+// the round trip alone.
 void setLocaleCodec(const QByteArray &name)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QTextCodec *codec = QTextCodec::codecForName(name);
     if (!codec)
         fail("unknown codec");
     QTextCodec::setCodecForLocale(codec);
+#else
+    if (!QStringConverter::encodingForName(name.constData()))
+        fail("unknown codec");
+#endif
 }
 
 // VmHWM of /proc/self/status, in kB.

@@ -9,7 +9,6 @@
 
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QTextCodec>
 
 #include <tuple>
 
@@ -34,10 +33,16 @@ QByteArray nested(int levels, const QByteArray &before = QByteArray())
     return text;
 }
 
+// ASCII text in UTF-16LE: each byte becomes a code unit of its own.
 QByteArray utf16WithBom(const QByteArray &ascii)
 {
-    QTextCodec *codec = QTextCodec::codecForName("UTF-16LE");
-    return QByteArray("\xff\xfe", 2) + codec->fromUnicode(QString::fromLatin1(ascii));
+    QByteArray text("\xff\xfe", 2);
+    text.reserve(text.size() + 2 * ascii.size());
+    for (const char c : ascii) {
+        text += c;
+        text += '\0';
+    }
+    return text;
 }
 
 const char *const oneOfEach = "<!DOCTYPE RESOURCES>\n"
