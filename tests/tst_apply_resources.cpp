@@ -129,6 +129,21 @@ private slots:
             << QStringLiteral("usericon3")
             << QStringLiteral("NAME=\"usericon3\" R=\"0x1f\" G=\"20\" B=\"30\"")
             << QColor(0, 20, 30);
+        // White space around a number is skipped, Unicode white space too,
+        // as Qt 5's QString::toInt skips it (Qt 6's would read 0).
+        QTest::newRow("no-break space before R")
+            << QStringLiteral("usericon5")
+            << QStringLiteral("NAME=\"usericon5\" R=\"&#160;200\" G=\" 20 \" B=\"30&#160;\"")
+            << QColor(200, 20, 30);
+        QTest::newRow("other Unicode spaces")
+            << QStringLiteral("usericon5")
+            << QStringLiteral("NAME=\"usericon5\" R=\"&#x2003;1&#x3000;\" G=\"&#x2028;2\" "
+                              "B=\"&#x85;3&#x202f;\"")
+            << QColor(1, 2, 3);
+        QTest::newRow("zero-width space is no white space")
+            << QStringLiteral("usericon5")
+            << QStringLiteral("NAME=\"usericon5\" R=\"&#x200b;200\" G=\"20\" B=\"30\"")
+            << QColor(0, 20, 30);
         // Out of range: an invalid colour, stored and announced all the same.
         QTest::newRow("R 300") << QStringLiteral("usericon4")
                                << QStringLiteral("NAME=\"usericon4\" R=\"300\" G=\"20\" B=\"30\"")
@@ -248,6 +263,10 @@ private slots:
             << QStringLiteral("magnet")
             << QStringLiteral("NAME=\"magnet\" R=\"256\" G=\"5\" B=\"6\" PEN_STYLE=\"1\"")
             << QColor() << int(Qt::SolidLine);
+        QTest::newRow("no-break spaces around PEN_STYLE")
+            << QStringLiteral("pflow")
+            << QStringLiteral("NAME=\"pflow\" R=\"4\" G=\"5\" B=\"6\" PEN_STYLE=\"&#160;3&#160;\"")
+            << QColor(4, 5, 6) << int(Qt::DotLine);
         QTest::newRow("line type without a look")
             << QStringLiteral("own-line")
             << QStringLiteral("NAME=\"own-line\" R=\"7\" G=\"8\" B=\"9\" PEN_STYLE=\"3\"")

@@ -61,6 +61,15 @@ void TestColourText::deserialize_data()
     QTest::newRow("lone number sign") << "#" << true << 0 << 0 << 0;
     QTest::newRow("not hexadecimal") << "#zz0000" << true << 0 << 0 << 0;
     QTest::newRow("one bad piece") << "#12zz56" << true << 0x12 << 0 << 0x56;
+    // White space around a piece is skipped, Unicode white space too, as
+    // Qt 5's QString::toInt skips it (Qt 6's would read these pieces as 0).
+    QTest::newRow("spaces around pieces") << "# f\t0 c" << true << 0x0f << 0x00 << 0x0c;
+    QTest::newRow("Unicode spaces around pieces")
+        << QStringLiteral("#\u00a0f\u3000f0\u2003") << true << 0x0f << 0x0f << 0x00;
+    QTest::newRow("no-break space after blue")
+        << QStringLiteral("#ff0a\u00a0") << true << 0xff << 0x0a << 0x0a;
+    QTest::newRow("no-break space alone") << QStringLiteral("#\u00a0\u00a0ff\u00a0\u00a0") << true
+                                          << 0 << 0xff << 0;
     // An empty text is no colour at all.
     QTest::newRow("empty") << "" << false << 0 << 0 << 0;
     QTest::newRow("null") << QString() << false << 0 << 0 << 0;

@@ -1,5 +1,7 @@
 #include "COMDrawingResources.h"
 
+#include "qt_compat.h"
+
 #include <cstdio>
 
 QString SerializeColor(QColor colour)
@@ -17,9 +19,9 @@ QColor DeserializeColor(QString text)
         return QColor();
     // The first character is skipped unchecked and blue comes from the end:
     // callers rely on these readings, so they stay as they are.
-    const int red = text.mid(1, 2).toInt(nullptr, 16);
-    const int green = text.mid(3, 2).toInt(nullptr, 16);
-    const int blue = text.right(2).toInt(nullptr, 16);
+    const int red = cm_compat::toInt(text.mid(1, 2), 16);
+    const int green = cm_compat::toInt(text.mid(3, 2), 16);
+    const int blue = cm_compat::toInt(text.right(2), 16);
     // A piece such as "-1" is out of range: the same invalid colour that
     // QColor::setRgb would give, without the warning it prints.
     const auto inRange = [](int component) { return component >= 0 && component <= 255; };

@@ -1,10 +1,12 @@
 #include "resources_format.h"
 
+#include "qt_compat.h"
+
 namespace cm_resources {
 
 int readNumber(const QDomElement &element, const QString &attribute)
 {
-    return element.attribute(attribute).toInt(nullptr, 10);
+    return cm_compat::toInt(element.attribute(attribute), 10);
 }
 
 QColor readColour(const QDomElement &entry)

@@ -50,7 +50,8 @@ inline QString penStyleAttribute()
     return QStringLiteral("PEN_STYLE");
 }
 
-// Every number of the file is read here: decimal, and 0 when the attribute
+// Every number of the file is read here: decimal, white space around it
+// skipped (Unicode white space too, on every Qt), and 0 when the attribute
 // is missing or not a number.
 int readNumber(const QDomElement &element, const QString &attribute);
 
