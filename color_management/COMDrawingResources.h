@@ -55,6 +55,15 @@ class COLOR_MANAGEMENT_EXPORT COMDrawingResources : public QObject
     Q_OBJECT
 
 public:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Q_OBJECT declares trUtf8 up to Qt 5 only; hosts call it, so the Qt 6
+    // build declares it as Qt 5's Q_OBJECT does.
+    QT_DEPRECATED static inline QString trUtf8(const char *s, const char *c = nullptr, int n = -1)
+    {
+        return staticMetaObject.tr(s, c, n);
+    }
+#endif
+
     // The one registry of the process, built on the first call (the user's
     // resources file is read and applied before it returns). Safe to call
     // from several threads at once: exactly one instance is ever built, and

@@ -235,6 +235,32 @@ private slots:
         QVERIFY(!cm_test::instanceMember());
     }
 
+    // Q_OBJECT gives the class tr and, up to Qt 5, trUtf8; hosts call both,
+    // so the class offers both on every Qt, with the same signature.
+    void bothTranslationFunctionsTranslateInTheClassContext()
+    {
+        using TranslationFunction = QString (*)(const char *, const char *, int);
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const TranslationFunction functions[] = {&COMDrawingResources::tr,
+                                                 &COMDrawingResources::trUtf8};
+        QT_WARNING_POP
+
+        MarkingTranslator translator("COMDrawingResources");
+        InstalledTranslator installed(translator);
+        for (const TranslationFunction translate : functions) {
+            translator.requests.clear();
+            QCOMPARE(translate("Rope", "noun", 2), QStringLiteral("<Rope>"));
+            QCOMPARE(translator.requests.size(), 1);
+            const MarkingTranslator::Request request = translator.requests.first();
+            QCOMPARE(request.context, QStringLiteral("COMDrawingResources"));
+            QCOMPARE(request.sourceText, QStringLiteral("Rope"));
+            QVERIFY(request.hasDisambiguation);
+            QCOMPARE(request.n, 2);
+        }
+        QVERIFY(!cm_test::instanceMember());
+    }
+
     void displayTextsIgnoreOtherContexts()
     {
         MarkingTranslator translator("QObject");
