@@ -2,12 +2,26 @@
 // deciding, removal, and the colour looked up through the category table.
 
 #include "COMDrawingResources.h"
+#include "registry_internals.h"
 #include "test_main.h"
 
 #include <QAtomicInt>
 
 #include <thread>
 #include <vector>
+
+namespace cm_test {
+namespace internals {
+
+struct CompRegisterTag
+{
+    using type = QMultiMap<QString, QString> COMDrawingResources::*;
+    friend type get(CompRegisterTag);
+};
+template struct Access<CompRegisterTag, &COMDrawingResources::mCompRegister>;
+
+} // namespace internals
+} // namespace cm_test
 
 class TestComponentRegister : public QObject
 {
@@ -61,6 +75,27 @@ private slots:
         QCOMPARE(registry->getComponentColor(name), colourOf("lib01"));
         registry->registerComp(name, QStringLiteral("lib20"));
         registry->registerComp(name, QStringLiteral("lib08"));
+        QCOMPARE(registry->getComponentColor(name), colourOf("lib01"));
+    }
+
+    // The register leans on two rules of QMultiMap that Qt 5 and Qt 6 share:
+    // insert puts a key's new entry in front of its older ones, and find
+    // gives the first. Each later category then stands right behind the
+    // primary, ahead of the older ones.
+    void laterEntriesStandBehindThePrimaryNewestFirst()
+    {
+        const QString name = QStringLiteral("ordered");
+        for (const char *category : {"lib01", "lib02", "lib03", "lib04"})
+            registry->registerComp(name, QString::fromLatin1(category));
+        registry->registerComp(QStringLiteral("other"), QStringLiteral("lib05"));
+
+        const QMultiMap<QString, QString> &entries
+            = (*registry).*get(cm_test::internals::CompRegisterTag());
+        QCOMPARE(entries.values(name),
+                 (QStringList {QStringLiteral("lib01"), QStringLiteral("lib04"),
+                               QStringLiteral("lib03"), QStringLiteral("lib02")}));
+        QCOMPARE(entries.constFind(name).value(), QStringLiteral("lib01"));
+        QCOMPARE(entries.size(), 5);
         QCOMPARE(registry->getComponentColor(name), colourOf("lib01"));
     }
 
