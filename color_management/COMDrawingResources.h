@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QObject>
 #include <QReadWriteLock>
 #include <QString>
@@ -49,6 +50,11 @@ enum PORT_FACE : int {
 // One of the host's component libraries. This library only passes the
 // pointer on and never dereferences it.
 class LIBLibrary;
+// Lets the library register the pointer's meta-type without knowing the
+// class, so that queued connections of signalCategoryColorChanged work in
+// a host that registers nothing (Qt 5 passed unknown pointers on as void*;
+// Qt 6 refuses to queue them).
+Q_DECLARE_OPAQUE_POINTER(const LIBLibrary *)
 
 class COLOR_MANAGEMENT_EXPORT COMDrawingResources : public QObject
 {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QMetaType>
 
 #include <mutex>
 
@@ -14,6 +15,10 @@ COMDrawingResources::COMDrawingResources()
     : QObject(nullptr)
     , mCompRegisterLock(QReadWriteLock::NonRecursive)
 {
+    // Before anyone can connect: queued connections look the type up by
+    // the name that moc gives the parameter.
+    qRegisterMetaType<const LIBLibrary *>("const LIBLibrary*");
+
     mResourcesPath
         = QFileInfo(QDir(GetHOMEDir()), QStringLiteral(".ZEBResources")).absoluteFilePath();
 
