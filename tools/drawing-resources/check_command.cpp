@@ -14,8 +14,14 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QTextCodec>
 #include <QXmlStreamReader>
+#include <QtGlobal>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#include <QTextCodec>
+#else
+#include <QStringConverter>
+#include <QStringDecoder>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -35,29 +41,49 @@ struct Finding
 {
     int line; // 0 for the file as a whole
     QString message;
-    int column = 0; // given for parse errors only
+    // Given for parse errors only; Qt 6's parser reports column 0 for an
+    // error at the start of a line, such as the end of the text.
+    int column = -1;
 };
 
 int lineAt(const QString &text, int offset)
 {
-    return 1 + text.leftRef(offset).count(QLatin1Char('\n'));
+    return 1 + int(QStringView(text).left(offset).count(QLatin1Char('\n')));
 }
 
 // The text as the library's parser gets it: decoded by the byte-order
 // mark, else by the encoding that the XML declaration names, else as UTF-8.
 QString decodedText(const QByteArray &raw)
 {
+    static const QRegularExpression declaration(QStringLiteral(
+        "^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
+    const auto declaredEncoding = [&raw]() {
+        const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(raw.left(512)));
+        return match.hasMatch() ? match.captured(2).toLatin1() : QByteArray();
+    };
+    // QTextCodec is gone from Qt 6's QtCore; its QStringDecoder knows the
+    // same byte-order marks and (through ICU) the same encoding names.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QTextCodec *codec = QTextCodec::codecForUtfText(raw, nullptr);
     if (!codec) {
-        static const QRegularExpression declaration(QStringLiteral(
-            "^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
-        const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(raw.left(512)));
-        if (match.hasMatch())
-            codec = QTextCodec::codecForName(match.captured(2).toLatin1());
+        const QByteArray name = declaredEncoding();
+        if (!name.isEmpty())
+            codec = QTextCodec::codecForName(name);
     }
     if (!codec)
         codec = QTextCodec::codecForName("UTF-8");
     return codec->toUnicode(raw);
+#else
+    if (const auto marked = QStringConverter::encodingForData(raw))
+        return QStringDecoder(*marked).decode(raw);
+    const QByteArray name = declaredEncoding();
+    if (!name.isEmpty()) {
+        QStringDecoder decoder(name.constData());
+        if (decoder.isValid())
+            return decoder.decode(raw);
+    }
+    return QString::fromUtf8(raw);
+#endif
 }
 
 // Depth by a plain scan of the markup, for text the stream reader stopped
@@ -70,7 +96,7 @@ int lineDeeperThan(const QString &text, int maxDepth)
 {
     const int size = text.size();
     const auto startsWith = [&](int at, const char *token) {
-        return text.midRef(at).startsWith(QLatin1String(token));
+        return QStringView(text).mid(at).startsWith(QLatin1String(token));
     };
     const auto skipPast = [&](int from, const char *token) {
         const int found = text.indexOf(QLatin1String(token), from);
@@ -403,7 +429,7 @@ int runCheck(const QStringList &arguments)
         out << path;
         if (finding.line > 0)
             out << ':' << finding.line;
-        if (finding.column > 0)
+        if (finding.column >= 0)
             out << ':' << finding.column;
         out << ": " << finding.message << '\n';
     }

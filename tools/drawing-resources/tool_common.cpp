@@ -82,8 +82,9 @@ bool parseColourText(const QString &text, QColor *colour)
     };
     if (!std::all_of(text.begin() + 1, text.end(), isHexDigit))
         return false;
-    *colour = QColor(text.midRef(1, 2).toInt(nullptr, 16), text.midRef(3, 2).toInt(nullptr, 16),
-                     text.midRef(5, 2).toInt(nullptr, 16));
+    const QStringView digits(text);
+    *colour = QColor(digits.mid(1, 2).toInt(nullptr, 16), digits.mid(3, 2).toInt(nullptr, 16),
+                     digits.mid(5, 2).toInt(nullptr, 16));
     return true;
 }
 
