@@ -8,13 +8,14 @@
 
 namespace cm_compat {
 
-// QString::toInt(text, nullptr, base) as Qt 5 reads it: white space around
-// the number is skipped, Unicode white space (QChar::isSpace) included.
-// Qt 6 skips only ASCII white space, so "\u00a0200" would read 0 there.
-// 0 when the text is no number.
-inline int toInt(const QString &text, int base)
+// QString::toInt(ok, base) as Qt 5 reads it: white space around the
+// number is skipped, Unicode white space (QChar::isSpace) included. Qt 6
+// skips only ASCII white space, so "\u00a0200" would read 0 there. 0 when
+// the text is no number. Also for the tool, whose check must read numbers
+// as the library does.
+inline int toInt(const QString &text, int base, bool *ok = nullptr)
 {
-    return text.trimmed().toInt(nullptr, base);
+    return text.trimmed().toInt(ok, base);
 }
 
 } // namespace cm_compat

@@ -93,6 +93,10 @@ private slots:
              "  <NOTE TEXT=\"x\"/>"},
             {"  <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"0\" OWN=\"y\"/>",
              "  <LINE NAME=\"signal\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"6\"/>"}));
+        // Unicode white space around a number too, on every Qt version.
+        QTest::newRow("Unicode spaces around numbers") << fileFrom(withSections(
+            {"  <CATEGORY NAME=\"lib07\" R=\"&#160;12\" G=\"7&#x3000;\" B=\"&#x2003;9&#160;\"/>"},
+            {"  <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"&#160;2\"/>"}));
         QTest::newRow("no sections")
             << QByteArray("<!DOCTYPE RESOURCES>\n<RESOURCES DOC_VERSION=\"1\" VERSION=\"t\"/>\n");
         QTest::newRow("256 levels") << nested(256, true);

@@ -5,6 +5,7 @@
 #include "tool_common.h"
 
 #include "COMDrawingResources.h"
+#include "qt_compat.h"
 
 #include <QCommandLineParser>
 #include <QDomDocument>
@@ -223,8 +224,9 @@ QString entryLabel(const QDomElement &entry)
     return QStringLiteral("%1 '%2'").arg(entry.tagName(), entry.attribute(QStringLiteral("NAME")));
 }
 
-// A number as the library reads it: QString::toInt in base 10, 0 otherwise.
-// Empty when the attribute reads as it says, else why it reads as 0.
+// A number as the library reads it (cm_compat::toInt in base 10, 0
+// otherwise). Empty when the attribute reads as it says, else why it reads
+// as 0.
 QString numberProblem(const QDomElement &entry, const QString &attribute, int *value)
 {
     *value = 0;
@@ -232,7 +234,7 @@ QString numberProblem(const QDomElement &entry, const QString &attribute, int *v
         return QStringLiteral("%1 is missing; read as 0").arg(attribute);
     bool ok = false;
     const QString text = entry.attribute(attribute);
-    const int number = text.toInt(&ok, 10);
+    const int number = cm_compat::toInt(text, 10, &ok);
     if (!ok)
         return QStringLiteral("%1 \"%2\" is not a number; read as 0").arg(attribute, text);
     *value = number;
