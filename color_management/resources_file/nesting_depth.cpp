@@ -122,6 +122,12 @@ namespace cm_resources {
 
 bool nestsDeeperThan(const QString &xml, int maxDepth)
 {
+    // The caller refuses entity declarations, so every element the parser
+    // builds has its start tag in the text and the scan never counts short:
+    // its "not deeper" is final, and the reader runs only on deep-looking
+    // text. This saves a full second pass over every ordinary file.
+    if (!MarkupScan(xml).deeperThan(maxDepth))
+        return false;
     QXmlStreamReader reader(xml);
     int depth = 0;
     while (!reader.atEnd()) {

@@ -23,6 +23,9 @@ constexpr qint64 maxFileSize = 1 << 20;
 
 QTextCodec *declaredCodec(const QByteArray &raw)
 {
+    // The declaration can only stand at the very start.
+    if (!raw.startsWith("<?xml"))
+        return nullptr;
     const QRegularExpression declaration(
         QStringLiteral("^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
     const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(raw.left(512)));
