@@ -340,11 +340,28 @@ constexpr KeyGlyph kKeys[] = {
 
 } // namespace
 
+namespace {
+
+// Exact, case-sensitive equality, inline: the keys are short ASCII, and an
+// out-of-line QString compare would cost as much as the image itself.
+bool equalsKey(const QString &text, QLatin1String key)
+{
+    if (text.size() != key.size())
+        return false;
+    const QChar *chars = text.constData();
+    for (int i = 0; i < key.size(); ++i) {
+        if (chars[i].unicode() != uchar(key.data()[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 Glyph glyphForPortType(const QString &portType)
 {
     for (const KeyGlyph &entry : kKeys) {
-        // The inline length test spares most of the out-of-line compares.
-        if (portType.size() == entry.key.size() && portType == entry.key)
+        if (equalsKey(portType, entry.key))
             return entry.glyph;
     }
     return Glyph::Signal;
