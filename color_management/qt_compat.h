@@ -4,7 +4,15 @@
 // Where Qt 5 and Qt 6 would give the library different results, the
 // difference is settled here, once, and both builds give Qt 5's.
 
+#include <QByteArray>
 #include <QString>
+#include <QtGlobal>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#include <QTextCodec>
+#else
+#include <QStringConverter>
+#include <QStringDecoder>
+#endif
 
 namespace cm_compat {
 
@@ -16,6 +24,35 @@ namespace cm_compat {
 inline int toInt(const QString &text, int base, bool *ok = nullptr)
 {
     return text.trimmed().toInt(ok, base);
+}
+
+// The bytes as text: by their byte-order mark, which is dropped, else in
+// the encoding named (empty for none), else as UTF-8, also when Qt knows
+// no encoding of that name. Qt 6 has no QTextCodec in QtCore; its
+// QStringDecoder knows the same marks and, where Qt is built with ICU, the
+// same names. Also for the tool, whose check must see the text the
+// library's parser sees.
+inline QString decodedText(const QByteArray &raw, const QByteArray &encoding)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QTextCodec *codec = QTextCodec::codecForUtfText(raw, nullptr);
+    if (!codec && !encoding.isEmpty())
+        codec = QTextCodec::codecForName(encoding);
+    if (!codec)
+        codec = QTextCodec::codecForName("UTF-8");
+    return codec->toUnicode(raw);
+#else
+    if (const auto marked = QStringConverter::encodingForData(raw)) {
+        QStringDecoder decoder(*marked);
+        return decoder.decode(raw);
+    }
+    if (!encoding.isEmpty()) {
+        QStringDecoder decoder(encoding.constData());
+        if (decoder.isValid())
+            return decoder.decode(raw);
+    }
+    return QString::fromUtf8(raw);
+#endif
 }
 
 } // namespace cm_compat

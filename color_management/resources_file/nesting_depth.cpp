@@ -52,7 +52,7 @@ public:
 private:
     bool startsWith(int at, const char *token) const
     {
-        return mText.midRef(at).startsWith(QLatin1String(token));
+        return QStringView(mText).mid(at).startsWith(QLatin1String(token));
     }
 
     int skipPast(int from, const char *token) const

@@ -1,5 +1,6 @@
 #include "COMDrawingResources.h"
 
+#include "qt_compat.h"
 #include "resources_format.h"
 
 #include <QDomDocument>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextCodec>
 
 namespace {
 
@@ -21,15 +21,16 @@ constexpr int maxNesting = 256;
 // seconds and gigabytes.
 constexpr qint64 maxFileSize = 1 << 20;
 
-QTextCodec *declaredCodec(const QByteArray &raw)
+// The encoding that the XML declaration names, or empty.
+QByteArray declaredEncoding(const QByteArray &raw)
 {
     // The declaration can only stand at the very start.
     if (!raw.startsWith("<?xml"))
-        return nullptr;
+        return QByteArray();
     const QRegularExpression declaration(
         QStringLiteral("^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
     const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(raw.left(512)));
-    return match.hasMatch() ? QTextCodec::codecForName(match.captured(2).toLatin1()) : nullptr;
+    return match.hasMatch() ? match.captured(2).toLatin1() : QByteArray();
 }
 
 // The file as text: by its byte-order mark, else by the encoding its XML
@@ -38,12 +39,7 @@ QTextCodec *declaredCodec(const QByteArray &raw)
 // encoding such as UTF-7 hid the markup from them.
 QString decodedText(const QByteArray &raw)
 {
-    QTextCodec *codec = QTextCodec::codecForUtfText(raw, nullptr);
-    if (!codec)
-        codec = declaredCodec(raw);
-    if (!codec)
-        codec = QTextCodec::codecForName("UTF-8");
-    return codec->toUnicode(raw);
+    return cm_compat::decodedText(raw, declaredEncoding(raw));
 }
 
 // The format has no use for entities, and Qt's parser expands them with no

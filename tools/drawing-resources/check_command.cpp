@@ -16,13 +16,6 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
-#include <QtGlobal>
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-#include <QTextCodec>
-#else
-#include <QStringConverter>
-#include <QStringDecoder>
-#endif
 
 #include <algorithm>
 #include <cstring>
@@ -56,35 +49,11 @@ int lineAt(const QString &text, int offset)
 // mark, else by the encoding that the XML declaration names, else as UTF-8.
 QString decodedText(const QByteArray &raw)
 {
-    static const QRegularExpression declaration(QStringLiteral(
-        "^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
-    const auto declaredEncoding = [&raw]() {
-        const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(raw.left(512)));
-        return match.hasMatch() ? match.captured(2).toLatin1() : QByteArray();
-    };
-    // QTextCodec is gone from Qt 6's QtCore; its QStringDecoder knows the
-    // same byte-order marks and (through ICU) the same encoding names.
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    QTextCodec *codec = QTextCodec::codecForUtfText(raw, nullptr);
-    if (!codec) {
-        const QByteArray name = declaredEncoding();
-        if (!name.isEmpty())
-            codec = QTextCodec::codecForName(name);
-    }
-    if (!codec)
-        codec = QTextCodec::codecForName("UTF-8");
-    return codec->toUnicode(raw);
-#else
-    if (const auto marked = QStringConverter::encodingForData(raw))
-        return QStringDecoder(*marked).decode(raw);
-    const QByteArray name = declaredEncoding();
-    if (!name.isEmpty()) {
-        QStringDecoder decoder(name.constData());
-        if (decoder.isValid())
-            return decoder.decode(raw);
-    }
-    return QString::fromUtf8(raw);
-#endif
+    static const QRegularExpression declaration(
+        QStringLiteral("^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
+    const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(raw.left(512)));
+    return cm_compat::decodedText(raw,
+                                  match.hasMatch() ? match.captured(2).toLatin1() : QByteArray());
 }
 
 // Depth by a plain scan of the markup, for text the stream reader stopped
