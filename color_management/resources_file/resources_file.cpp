@@ -106,8 +106,12 @@ bool COMDrawingResources::readResourcesFile(QDomDocument &doc)
         return false;
     file.close();
 
+    // Characters that XML forbids are refused in the text as well as in
+    // the document: Qt 6's parser reads the text as UTF-8, which turns a
+    // lone surrogate into '?' before the document could show it.
     const QString text = decodedText(content);
-    if (declaresEntities(text) || cm_resources::nestsDeeperThan(text, maxNesting))
+    if (!holdsOnlyXmlCharacters(text) || declaresEntities(text)
+        || cm_resources::nestsDeeperThan(text, maxNesting))
         return false;
     // Parsed aside, so that a failure leaves the caller's document as it was.
     QDomDocument parsed;
