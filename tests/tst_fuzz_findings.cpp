@@ -1,15 +1,17 @@
 // What the fuzz targets in fuzz/ found, each kept from coming back.
 
 #include "COMDrawingResources.h"
+#include "encoded_text.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 
 #include <QDomDocument>
-#include <QTextCodec>
 
 #include <climits>
 #include <type_traits>
 
+using cm_test::ByteOrderMark;
+using cm_test::encoded;
 using cm_test::readBytes;
 using cm_test::userResourcesPath;
 using cm_test::writeBytes;
@@ -65,25 +67,23 @@ private slots:
                                  "B=\"3\"/>\n </CATEGORY_COLOR>\n</RESOURCES>\n")
                       .arg(key);
         };
-        QTest::newRow("ISO-8859-1")
-            << QTextCodec::codecForName("ISO-8859-1")
-                   ->fromUnicode(document("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", green))
-            << green;
         const QString euro = QStringLiteral("\u20ac uro");
-        QTest::newRow("windows-1252, single quotes")
-            << QTextCodec::codecForName("windows-1252")
-                   ->fromUnicode(document("<?xml version='1.0' encoding='windows-1252'?>", euro))
-            << euro;
+        const QByteArray latin1 = encoded(
+            document("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", green), "ISO-8859-1");
+        const QByteArray windows1252 = encoded(
+            document("<?xml version='1.0' encoding='windows-1252'?>", euro), "windows-1252");
+        QTest::newRow("ISO-8859-1") << latin1 << green;
+        QTest::newRow("windows-1252, single quotes") << windows1252 << euro;
         // Qt writes this declaration back as encoding='ISO'8859-1': no XML.
         const QString plain = QStringLiteral("usericon1");
         QTest::newRow("quote in the declaration")
             << document("<?xml version=\"1.0\" encoding=\"ISO'8859-1\" standalone='yes'?>", plain)
                    .toUtf8()
             << plain;
-        // fromUnicode writes the byte-order mark.
-        QTest::newRow("UTF-16") << QTextCodec::codecForName("UTF-16")->fromUnicode(
-            document("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", green))
-                                << green;
+        const QByteArray utf16
+            = encoded(document("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", green), "UTF-16",
+                      ByteOrderMark::With);
+        QTest::newRow("UTF-16") << utf16 << green;
     }
 
     void fileInAnotherEncodingKeepsItsTextWhenWrittenBack()
@@ -125,14 +125,13 @@ private slots:
                 .arg(name);
         };
         QTest::newRow("lone surrogate in UTF-16")
-            << QTextCodec::codecForName("UTF-16")->fromUnicode(entry(QChar(0xd800))) << false;
+            << encoded(entry(QChar(0xd800)), "UTF-16", ByteOrderMark::With) << false;
         QTest::newRow("&#xD800;") << entry(QStringLiteral("&#xD800;")).toUtf8() << false;
         QTest::newRow("&#0;") << entry(QStringLiteral("&#0;")).toUtf8() << false;
         QTest::newRow("&#x1;") << entry(QStringLiteral("&#x1;")).toUtf8() << false;
         QTest::newRow("&#xFFFF;") << entry(QStringLiteral("&#xFFFF;")).toUtf8() << false;
         QTest::newRow("surrogate pair in UTF-16")
-            << QTextCodec::codecForName("UTF-16")->fromUnicode(entry(QStringLiteral("\U0001F600")))
-            << true;
+            << encoded(entry(QStringLiteral("\U0001F600")), "UTF-16", ByteOrderMark::With) << true;
         QTest::newRow("&#x1F600;") << entry(QStringLiteral("&#x1F600;")).toUtf8() << true;
         QTest::newRow("tab, line feed") << entry(QStringLiteral("&#9;&#10;")).toUtf8() << true;
     }

@@ -6,6 +6,7 @@
 // them, the regressions of what these cases found.
 
 #include "COMDrawingResources.h"
+#include "encoded_text.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 
@@ -16,7 +17,6 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTextCodec>
 #include <QUuid>
 
 #include <sys/stat.h>
@@ -170,8 +170,7 @@ QByteArray inUtf7(const QByteArray &ascii)
 
 QByteArray inUtf16(const QByteArray &ascii)
 {
-    QTextCodec *codec = QTextCodec::codecForName("UTF-16BE");
-    return QByteArray("\xfe\xff", 2) + codec->fromUnicode(QString::fromLatin1(ascii));
+    return cm_test::encoded(QString::fromLatin1(ascii), "UTF-16BE", cm_test::ByteOrderMark::With);
 }
 
 QByteArray binaryGarbage()
