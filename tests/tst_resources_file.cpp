@@ -45,6 +45,14 @@ QByteArray utf16WithBom(const QByteArray &ascii)
     return text;
 }
 
+// Whether the parser takes the text as well-formed. Qt 6's parser is
+// stricter than Qt 5's (undeclared entities, for one), and the library
+// gives the parser's verdict on either.
+bool parserAccepts(const QByteArray &content)
+{
+    return QDomDocument().setContent(content, false);
+}
+
 const char *const oneOfEach = "<!DOCTYPE RESOURCES>\n"
                               "<RESOURCES DOC_VERSION=\"1\" VERSION=\"v\">\n"
                               " <CATEGORY_COLOR>\n"
@@ -154,8 +162,12 @@ private slots:
         // Entities are never expanded: see tst_hostile_files.
         QTest::newRow("internal subset with an entity")
             << true << QByteArray("<!DOCTYPE R [<!ENTITY e \"<a/>\">]><R>&e;</R>") << false;
-        // The parser lets these pass; the depth check must not refuse them.
-        QTest::newRow("undeclared entity") << true << QByteArray("<R>&unknown;</R>") << true;
+        // The depth check must not refuse these on its own (tst_nesting_depth
+        // checks that on every Qt). Reading decodes the byte that is not
+        // UTF-8 as U+FFFD, which both parsers take; Qt 5's parser lets the
+        // undeclared entity pass and Qt 6's does not: the parser decides.
+        const QByteArray undeclared("<R>&unknown;</R>");
+        QTest::newRow("undeclared entity") << true << undeclared << parserAccepts(undeclared);
         QTest::newRow("byte that is not UTF-8") << true << QByteArray("<R A=\"\xff\"/>") << true;
 
         // Deeper than the format could need: refused before the parser
@@ -171,18 +183,19 @@ private slots:
             << true << nested(100000, "<x A=\"\xff\"/>") << false;
         QTest::newRow("100000 levels in UTF-16 after an undeclared entity")
             << true << utf16WithBom(nested(100000, "&unknown;")) << false;
-        // Markup that is no element nests nothing, even when read past an error.
+        // Markup that is no element nests nothing, even when read past an
+        // error; the parser decides as above.
         const QByteArray tags = QByteArray("<a>").repeated(1000);
-        QTest::newRow("tags in a comment after an undeclared entity")
-            << true << "<R>&unknown;<!--" + tags + "--></R>" << true;
-        QTest::newRow("tags in CDATA after an undeclared entity")
-            << true << "<R>&unknown;<![CDATA[" + tags + "]]></R>" << true;
-        QTest::newRow("tags in the internal subset after an undeclared entity")
-            << true << "<!DOCTYPE R [<!-- " + tags + " -->]><R>&unknown;</R>" << true;
-        QTest::newRow("> and / quoted in attributes after an undeclared entity")
-            << true
-            << "<R>&unknown;" + QByteArray("<a B=\"/>\" C='x/'></a>").repeated(1000) + "</R>"
-            << true;
+        const QList<QPair<const char *, QByteArray>> pastAnError {
+            {"tags in a comment after an undeclared entity", "<R>&unknown;<!--" + tags + "--></R>"},
+            {"tags in CDATA after an undeclared entity",
+             "<R>&unknown;<![CDATA[" + tags + "]]></R>"},
+            {"tags in the internal subset after an undeclared entity",
+             "<!DOCTYPE R [<!-- " + tags + " -->]><R>&unknown;</R>"},
+            {"> and / quoted in attributes after an undeclared entity",
+             "<R>&unknown;" + QByteArray("<a B=\"/>\" C='x/'></a>").repeated(1000) + "</R>"}};
+        for (const auto &row : pastAnError)
+            QTest::newRow(row.first) << true << row.second << parserAccepts(row.second);
     }
 
     void read()

@@ -216,13 +216,24 @@ private slots:
                          "PEN_STYLE=\"1\"/>",
                          "</RESOURCES>"})
             << QStringList {"2: LINE 'hflow': outside any LINE_COLOR section; ignored"};
-        // The stream reader stops at the undeclared entity, the library's
-        // parser reads on: the library's reading decides.
+        // The stream reader stops at the undeclared entity; Qt 5's parser
+        // reads on, Qt 6's stops too: the library's reading decides.
+        const QByteArray undeclared
+            = fileFrom({"<RESOURCES>", " <CATEGORY_COLOR>&own;",
+                        "  <CATEGORY NAME=\"lib07\" R=\"300\" G=\"2\" B=\"3\"/>",
+                        " </CATEGORY_COLOR>", "</RESOURCES>"});
+        QString parseError;
+        int errorLine = 0;
+        int errorColumn = 0;
+        const bool wellFormed
+            = QDomDocument().setContent(undeclared, false, &parseError, &errorLine, &errorColumn);
         QTest::newRow("well-formed to the library only")
-            << fileFrom({"<RESOURCES>", " <CATEGORY_COLOR>&own;",
-                         "  <CATEGORY NAME=\"lib07\" R=\"300\" G=\"2\" B=\"3\"/>",
-                         " </CATEGORY_COLOR>", "</RESOURCES>"})
-            << QStringList {"3: CATEGORY 'lib07': R is 300"};
+            << undeclared
+            << (wellFormed ? QStringList {"3: CATEGORY 'lib07': R is 300"}
+                           : QStringList {QStringLiteral("%1:%2: not well-formed XML: %3")
+                                              .arg(errorLine)
+                                              .arg(errorColumn)
+                                              .arg(parseError)});
         QTest::newRow("entity declaration")
             << fileFrom({"<!DOCTYPE RESOURCES [", "<!ENTITY own \"x\">", "]>",
                          "<RESOURCES>&own;</RESOURCES>"})
