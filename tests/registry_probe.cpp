@@ -33,14 +33,13 @@
 
 namespace {
 
-std::atomic<int> homeDirCalls{0};
-std::atomic<bool> racing{false};
+std::atomic<int> homeDirCalls {0};
+std::atomic<bool> racing {false};
 
 QString realHomeDir()
 {
     using HomeDirFunction = QString (*)();
-    static const auto next =
-        reinterpret_cast<HomeDirFunction>(dlsym(RTLD_NEXT, "_Z10GetHOMEDirv"));
+    static const auto next = reinterpret_cast<HomeDirFunction>(dlsym(RTLD_NEXT, "_Z10GetHOMEDirv"));
     if (!next) {
         std::fprintf(stderr, "registry_probe: zeb_info's GetHOMEDir not found\n");
         std::exit(3);
@@ -60,8 +59,8 @@ int firstCallRace(int threadCount)
         std::fprintf(stderr, "registry_probe: an instance exists before the race\n");
         return 3;
     }
-    std::atomic<int> ready{0};
-    std::atomic<bool> go{false};
+    std::atomic<int> ready {0};
+    std::atomic<bool> go {false};
     std::vector<COMDrawingResources *> seen(std::size_t(threadCount), nullptr);
     std::vector<std::thread> threads;
     for (int i = 0; i < threadCount; ++i) {

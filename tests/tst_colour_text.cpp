@@ -68,8 +68,8 @@ void TestColourText::deserialize_data()
         << QStringLiteral("#\u00a0f\u3000f0\u2003") << true << 0x0f << 0x0f << 0x00;
     QTest::newRow("no-break space after blue")
         << QStringLiteral("#ff0a\u00a0") << true << 0xff << 0x0a << 0x0a;
-    QTest::newRow("no-break space alone") << QStringLiteral("#\u00a0\u00a0ff\u00a0\u00a0") << true
-                                          << 0 << 0xff << 0;
+    QTest::newRow("no-break space alone")
+        << QStringLiteral("#\u00a0\u00a0ff\u00a0\u00a0") << true << 0 << 0xff << 0;
     // An empty text is no colour at all.
     QTest::newRow("empty") << "" << false << 0 << 0 << 0;
     QTest::newRow("null") << QString() << false << 0 << 0 << 0;

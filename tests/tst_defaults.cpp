@@ -141,8 +141,7 @@ public:
 
     explicit MarkingTranslator(const char *context)
         : mContext(context)
-    {
-    }
+    { }
 
     bool isEmpty() const override { return false; }
 
@@ -182,7 +181,7 @@ private:
 bool isOpaqueRgb(const QColor &colour, int red, int green, int blue)
 {
     return colour.isValid() && colour.spec() == QColor::Rgb && colour.red() == red
-           && colour.green() == green && colour.blue() == blue && colour.alpha() == 255;
+        && colour.green() == green && colour.blue() == blue && colour.alpha() == 255;
 }
 
 } // namespace
@@ -242,8 +241,8 @@ private slots:
         using TranslationFunction = QString (*)(const char *, const char *, int);
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
-        const TranslationFunction functions[] = {&COMDrawingResources::tr,
-                                                 &COMDrawingResources::trUtf8};
+        const TranslationFunction functions[]
+            = {&COMDrawingResources::tr, &COMDrawingResources::trUtf8};
         QT_WARNING_POP
 
         MarkingTranslator translator("COMDrawingResources");
@@ -305,9 +304,9 @@ private slots:
         QTest::addColumn<Qt::PenStyle>("penStyle");
 
         for (const ExpectedLineType &row : kExpectedLineTypes) {
-            QTest::newRow(row.key) << QString::fromLatin1(row.key)
-                                   << QString::fromLatin1(row.displayText) << row.red
-                                   << row.green << row.blue << row.penStyle;
+            QTest::newRow(row.key)
+                << QString::fromLatin1(row.key) << QString::fromLatin1(row.displayText) << row.red
+                << row.green << row.blue << row.penStyle;
         }
     }
 
@@ -387,8 +386,8 @@ private slots:
         QTest::addColumn<int>("blue");
 
         for (const ExpectedCategory &row : kExpectedCategories)
-            QTest::newRow(row.key) << QString::fromLatin1(row.key) << row.red << row.green
-                                   << row.blue;
+            QTest::newRow(row.key)
+                << QString::fromLatin1(row.key) << row.red << row.green << row.blue;
     }
 
     void categoryColours()

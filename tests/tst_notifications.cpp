@@ -28,8 +28,7 @@ struct SignalSpies
         : resources(registry, SIGNAL(signalResourcesChanged(bool)))
         , categoryResources(registry, SIGNAL(signalCategoryResourcesChanged(QString, QColor)))
         , categoryColour(registry, SIGNAL(signalCategoryColorChanged(const LIBLibrary *, int)))
-    {
-    }
+    { }
 
     bool valid() const
     {
@@ -90,17 +89,17 @@ private slots:
 
         QTest::newRow("signalResourcesChanged")
             << 0 << QMetaMethod::fromSignal(&COMDrawingResources::signalResourcesChanged)
-            << QByteArray("signalResourcesChanged(bool)") << QByteArrayList{"bool"}
-            << QByteArrayList{""};
+            << QByteArray("signalResourcesChanged(bool)") << QByteArrayList {"bool"}
+            << QByteArrayList {""};
         QTest::newRow("signalCategoryResourcesChanged")
             << 1 << QMetaMethod::fromSignal(&COMDrawingResources::signalCategoryResourcesChanged)
             << QByteArray("signalCategoryResourcesChanged(QString,QColor)")
-            << QByteArrayList{"QString", "QColor"}
-            << QByteArrayList{"category_name", "new_color"};
+            << QByteArrayList {"QString", "QColor"}
+            << QByteArrayList {"category_name", "new_color"};
         QTest::newRow("signalCategoryColorChanged")
             << 2 << QMetaMethod::fromSignal(&COMDrawingResources::signalCategoryColorChanged)
             << QByteArray("signalCategoryColorChanged(const LIBLibrary*,int)")
-            << QByteArrayList{"const LIBLibrary*", "int"} << QByteArrayList{"library", ""};
+            << QByteArrayList {"const LIBLibrary*", "int"} << QByteArrayList {"library", ""};
     }
 
     void signalsInDeclarationOrder()
@@ -168,11 +167,11 @@ private slots:
         // No meta-type registration is needed for a direct connection.
         const LIBLibrary library;
         QList<QPair<const LIBLibrary *, int>> received;
-        const QMetaObject::Connection connection =
-            connect(registry, &COMDrawingResources::signalCategoryColorChanged, this,
-                    [&received](const LIBLibrary *lib, const int &value) {
-                        received.append({lib, value});
-                    });
+        const QMetaObject::Connection connection
+            = connect(registry, &COMDrawingResources::signalCategoryColorChanged, this,
+                      [&received](const LIBLibrary *lib, const int &value) {
+                          received.append({lib, value});
+                      });
         registry->reportCategoryColorChanged(&library);
         disconnect(connection);
 

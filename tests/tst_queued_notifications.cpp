@@ -73,7 +73,8 @@ private slots:
         const LIBLibrary library;
         registry->reportCategoryColorChanged(&library);
         // Queued behind the call, so the thread stops only after it.
-        QMetaObject::invokeMethod(&receiver, [&thread] { thread.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &receiver, [&thread] { thread.quit(); }, Qt::QueuedConnection);
         QVERIFY(thread.wait(10000));
         QCOMPARE(receiver.libraries.size(), 1);
         QCOMPARE(receiver.libraries.first(), &library);

@@ -15,7 +15,7 @@ namespace {
 // Every category key that has a built-in colour.
 QStringList builtInCategoryKeys()
 {
-    QStringList keys{QStringLiteral("lines"), QStringLiteral("supercomponent")};
+    QStringList keys {QStringLiteral("lines"), QStringLiteral("supercomponent")};
     for (int i = 1; i <= 55; ++i)
         keys << QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0'));
     for (int i = 1; i <= 6; ++i)
@@ -277,13 +277,18 @@ private slots:
         QTest::addColumn<QString>("homeDir");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("HOME without trailing slash") << true << "@/u" << "@/u/.ZEBResources";
-        QTest::newRow("HOME with trailing slash") << true << "@/u/" << "@/u/.ZEBResources";
-        QTest::newRow("home dir without trailing slash")
-            << false << "@/u" << "@/u/.ZEBResources";
-        QTest::newRow("home dir with trailing slash") << false << "@/u/" << "@/u/.ZEBResources";
-        QTest::newRow("relative home dir") << false << "rel/u" << "@/rel/u/.ZEBResources";
-        QTest::newRow("empty home dir") << false << "" << "@/.ZEBResources";
+        QTest::newRow("HOME without trailing slash") << true << "@/u"
+                                                     << "@/u/.ZEBResources";
+        QTest::newRow("HOME with trailing slash") << true << "@/u/"
+                                                  << "@/u/.ZEBResources";
+        QTest::newRow("home dir without trailing slash") << false << "@/u"
+                                                         << "@/u/.ZEBResources";
+        QTest::newRow("home dir with trailing slash") << false << "@/u/"
+                                                      << "@/u/.ZEBResources";
+        QTest::newRow("relative home dir") << false << "rel/u"
+                                           << "@/rel/u/.ZEBResources";
+        QTest::newRow("empty home dir") << false << ""
+                                        << "@/.ZEBResources";
     }
 
     void resourcesPathFollowsTheHomeDirectory()
@@ -307,8 +312,7 @@ private slots:
             environment.insert(QStringLiteral("HOME"), base + QStringLiteral("/unused-home"));
             environment.insert(QStringLiteral("PROBE_HOME_DIR"), homeDir);
         }
-        const ProbeResult result =
-            runProbe({QStringLiteral("resources-path")}, environment, base);
+        const ProbeResult result = runProbe({QStringLiteral("resources-path")}, environment, base);
         QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
         QCOMPARE(result.output, expected + QLatin1Char('\n'));
     }

@@ -58,8 +58,8 @@ struct ShowReport
 
 ShowReport parseShow(const QString &output)
 {
-    static const QRegularExpression lineRow(QStringLiteral(
-        "^([ *]) (\\S+) {2,}(\\S.*?) {2,}(#[0-9a-f]{6}|-) {2,}(\\S+)$"));
+    static const QRegularExpression lineRow(
+        QStringLiteral("^([ *]) (\\S+) {2,}(\\S.*?) {2,}(#[0-9a-f]{6}|-) {2,}(\\S+)$"));
     static const QRegularExpression categoryRow(
         QStringLiteral("^([ *]) (\\S+) {2,}(#[0-9a-f]{6}|-)$"));
     static const QRegularExpression lineHeader(
@@ -92,9 +92,12 @@ ShowReport parseShow(const QString &output)
                 state = CategoryTitle;
             } else if (const auto m = lineRow.match(line); m.hasMatch()) {
                 fits = true;
-                report.lineTypes << LineTypeRow{m.captured(1) == QLatin1String("*"),
-                                                m.captured(2), m.captured(3), m.captured(4),
-                                                m.captured(5), int(m.capturedStart(4))};
+                report.lineTypes << LineTypeRow {m.captured(1) == QLatin1String("*"),
+                                                 m.captured(2),
+                                                 m.captured(3),
+                                                 m.captured(4),
+                                                 m.captured(5),
+                                                 int(m.capturedStart(4))};
             }
             break;
         case CategoryTitle:
@@ -111,9 +114,9 @@ ShowReport parseShow(const QString &output)
                 state = Legend;
             } else if (const auto m = categoryRow.match(line); m.hasMatch()) {
                 fits = true;
-                report.categories << CategoryRow{m.captured(1) == QLatin1String("*"),
-                                                 m.captured(2), m.captured(3),
-                                                 int(m.capturedStart(3))};
+                report.categories << CategoryRow {m.captured(1) == QLatin1String("*"),
+                                                  m.captured(2), m.captured(3),
+                                                  int(m.capturedStart(3))};
             }
             break;
         case Legend:
@@ -170,7 +173,7 @@ private:
     // Every category key with a built-in colour, in key order.
     QStringList builtInCategoryKeys() const
     {
-        QStringList keys{QStringLiteral("lines"), QStringLiteral("supercomponent")};
+        QStringList keys {QStringLiteral("lines"), QStringLiteral("supercomponent")};
         for (int i = 1; i <= 55; ++i)
             keys << QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0'));
         for (int i = 1; i <= 6; ++i)
@@ -237,8 +240,9 @@ private slots:
         QCOMPARE(report.category(QStringLiteral("lib55"))->colour, QStringLiteral("#5500ff"));
 
         // Showing writes nothing into the home folder.
-        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList());
+        QCOMPARE(
+            QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
     }
 
     void showMarksWhatTheResourcesFileChanged()
@@ -280,7 +284,7 @@ private slots:
                 marked << row.key;
         }
         QCOMPARE(keys, lineKeys);
-        QCOMPARE(marked, (QStringList{"hflow", "myline"}));
+        QCOMPARE(marked, (QStringList {"hflow", "myline"}));
         QCOMPARE(report.lineType(QStringLiteral("hflow"))->penStyle, QStringLiteral("DotLine"));
         const LineTypeRow *myline = report.lineType(QStringLiteral("myline"));
         QCOMPARE(myline->displayText, QStringLiteral("myline"));
@@ -292,7 +296,7 @@ private slots:
             if (row.marked)
                 marked << row.key;
         }
-        QCOMPARE(marked, (QStringList{"lib07", "mycat"}));
+        QCOMPARE(marked, (QStringList {"lib07", "mycat"}));
         QCOMPARE(report.categories.size(), 73);
         QCOMPARE(report.category(QStringLiteral("lib07"))->colour, QStringLiteral("#010203"));
         QCOMPARE(report.category(QStringLiteral("mycat"))->colour, QStringLiteral("#040506"));
@@ -303,11 +307,11 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("usage");
 
-        QTest::newRow("--help") << QStringList{"--help"}
+        QTest::newRow("--help") << QStringList {"--help"}
                                 << "Usage: drawing-resources [options] <command>";
-        QTest::newRow("-h") << QStringList{"-h"} << "Usage: drawing-resources [options] <command>";
-        QTest::newRow("show --help") << QStringList{"show", "--help"}
-                                     << "Usage: drawing-resources show [options]";
+        QTest::newRow("-h") << QStringList {"-h"} << "Usage: drawing-resources [options] <command>";
+        QTest::newRow("show --help")
+            << QStringList {"show", "--help"} << "Usage: drawing-resources show [options]";
     }
 
     void helpIsPrinted()
@@ -331,13 +335,13 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("no command") << QStringList{} << "no command given";
-        QTest::newRow("unknown command") << QStringList{"frobnicate"}
-                                         << "unknown command 'frobnicate'";
-        QTest::newRow("command in capitals") << QStringList{"SHOW"} << "unknown command 'SHOW'";
-        QTest::newRow("unknown option") << QStringList{"--bogus", "show"} << "bogus";
-        QTest::newRow("unknown option of show") << QStringList{"show", "--bogus"} << "bogus";
-        QTest::newRow("argument to show") << QStringList{"show", "extra"} << "extra";
+        QTest::newRow("no command") << QStringList {} << "no command given";
+        QTest::newRow("unknown command")
+            << QStringList {"frobnicate"} << "unknown command 'frobnicate'";
+        QTest::newRow("command in capitals") << QStringList {"SHOW"} << "unknown command 'SHOW'";
+        QTest::newRow("unknown option") << QStringList {"--bogus", "show"} << "bogus";
+        QTest::newRow("unknown option of show") << QStringList {"show", "--bogus"} << "bogus";
+        QTest::newRow("argument to show") << QStringList {"show", "extra"} << "extra";
     }
 
     void usageErrorsExitWithTwo()
@@ -392,7 +396,7 @@ private slots:
             if (row.marked)
                 marked << row.key;
         }
-        QCOMPARE(marked, (QStringList{"signal", "hflow"}));
+        QCOMPARE(marked, (QStringList {"signal", "hflow"}));
         QCOMPARE(report.lineType(QStringLiteral("hflow"))->penStyle, QStringLiteral("DotLine"));
         QCOMPARE(report.lineType(QStringLiteral("hflow"))->colour, QStringLiteral("#0000ff"));
         QCOMPARE(report.lineType(QStringLiteral("signal"))->colour, QStringLiteral("#070809"));
@@ -408,7 +412,7 @@ private slots:
                 marked << row.key;
         }
         QCOMPARE(keys, expectedKeys);
-        QCOMPARE(marked, (QStringList{"lib07", "tst-extra"}));
+        QCOMPARE(marked, (QStringList {"lib07", "tst-extra"}));
         QCOMPARE(report.category(QStringLiteral("lib07"))->colour, QStringLiteral("#010203"));
         QCOMPARE(report.category(QStringLiteral("tst-extra"))->colour, QStringLiteral("#040506"));
     }

@@ -8,7 +8,8 @@
 namespace color_management {
 
 // One built-in line type: key, English display text, colour, pen style.
-struct LineTypeRow {
+struct LineTypeRow
+{
     const char *key;
     const char *displayText;
     int red, green, blue, alpha;
@@ -16,7 +17,8 @@ struct LineTypeRow {
 };
 
 // One built-in category colour (alpha 255).
-struct CategoryColourRow {
+struct CategoryColourRow
+{
     const char *key;
     int red, green, blue;
 };

@@ -13,8 +13,7 @@
 namespace cm_test {
 namespace internals {
 
-template <typename Tag, typename Tag::type Member>
-struct Access
+template<typename Tag, typename Tag::type Member> struct Access
 {
     friend typename Tag::type get(Tag) { return Member; }
 };

@@ -34,16 +34,16 @@ inline void installFreshHome()
 
 } // namespace cm_test
 
-#define CM_TEST_MAIN(TestObject)                                                                   \
-    int main(int argc, char **argv)                                                                \
-    {                                                                                              \
-        cm_test::installFreshHome();                                                               \
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                         \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
-        QGuiApplication app(argc, argv);                                                           \
-        TestObject tc;                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+#define CM_TEST_MAIN(TestObject)                           \
+    int main(int argc, char **argv)                        \
+    {                                                      \
+        cm_test::installFreshHome();                       \
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) \
+            qputenv("QT_QPA_PLATFORM", "offscreen");       \
+        QGuiApplication app(argc, argv);                   \
+        TestObject tc;                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                         \
+        return QTest::qExec(&tc, argc, argv);              \
     }
 
 #endif

@@ -274,11 +274,11 @@ void checkSections(const QDomDocument &doc, const SectionKind &kind, QList<Findi
             checkEntry(entry, kind, findings);
             const QString name = entry.attribute(QStringLiteral("NAME"));
             if (firstLineOfName.contains(name)) {
-                findings->append({entry.lineNumber(),
-                                  QStringLiteral("%1: repeats the entry on line %2; this later "
-                                                 "entry wins")
-                                      .arg(entryLabel(entry),
-                                           QString::number(firstLineOfName.value(name)))});
+                findings->append(
+                    {entry.lineNumber(),
+                     QStringLiteral("%1: repeats the entry on line %2; this later "
+                                    "entry wins")
+                         .arg(entryLabel(entry), QString::number(firstLineOfName.value(name)))});
             } else {
                 firstLineOfName.insert(name, entry.lineNumber());
             }

@@ -95,8 +95,8 @@ int main(int argc, char **argv)
         return ExitUsage;
     }
     if (!command || arguments.first() != QLatin1String(command->name)) {
-        standardError() << kProgramName << ": unknown command '" << arguments.first()
-                        << "' (try '" << kProgramName << " --help')\n";
+        standardError() << kProgramName << ": unknown command '" << arguments.first() << "' (try '"
+                        << kProgramName << " --help')\n";
         return ExitUsage;
     }
     arguments.first() = QStringLiteral("%1 %2").arg(QLatin1String(kProgramName), arguments.first());

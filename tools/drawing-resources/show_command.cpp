@@ -56,7 +56,7 @@ Row lineTypeRow(COMDrawingResources &registry, const QString &key)
     if (!look)
         return {true, {key, text, QStringLiteral("-"), QStringLiteral("-")}};
     const bool differs = !builtIn || look->color.rgba() != builtIn->color.rgba()
-                         || look->penStyle != builtIn->penStyle;
+        || look->penStyle != builtIn->penStyle;
     return {differs, {key, text, colourText(look->color), penStyleName(look->penStyle)}};
 }
 
@@ -148,8 +148,8 @@ int runShow(const QStringList &arguments)
     QDomDocument doc;
     if (registry.readResourcesFile(doc)) {
         extraLineTypes = entryNames(doc, QStringLiteral("LINE_COLOR"), QStringLiteral("LINE"));
-        extraCategories =
-            entryNames(doc, QStringLiteral("CATEGORY_COLOR"), QStringLiteral("CATEGORY"));
+        extraCategories
+            = entryNames(doc, QStringLiteral("CATEGORY_COLOR"), QStringLiteral("CATEGORY"));
     }
     writeShowReport(standardOutput(), registry, extraLineTypes, extraCategories);
     return ExitSuccess;

@@ -33,7 +33,7 @@ QTextStream &standardError()
 
 QStringList builtInCategoryKeys()
 {
-    QStringList keys{QStringLiteral("lines")};
+    QStringList keys {QStringLiteral("lines")};
     for (int i = 1; i <= 55; ++i)
         keys << QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0'));
     for (int i = 1; i <= 6; ++i)
@@ -44,8 +44,7 @@ QStringList builtInCategoryKeys()
     return keys;
 }
 
-QStringList entryNames(const QDomDocument &doc, const QString &sectionTag,
-                       const QString &entryTag)
+QStringList entryNames(const QDomDocument &doc, const QString &sectionTag, const QString &entryTag)
 {
     QStringList names;
     const QDomElement section = doc.elementsByTagName(sectionTag).item(0).toElement();

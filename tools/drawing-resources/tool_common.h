@@ -26,8 +26,7 @@ QStringList builtInCategoryKeys();
 // The NAME attributes of the entries of one section of a resources
 // document, in document order and without repeats: the section is the first
 // element named sectionTag, the entries every entryTag element below it.
-QStringList entryNames(const QDomDocument &doc, const QString &sectionTag,
-                       const QString &entryTag);
+QStringList entryNames(const QDomDocument &doc, const QString &sectionTag, const QString &entryTag);
 
 // "#rrggbb".
 QString colourText(const QColor &colour);
