@@ -115,7 +115,12 @@ bool COMDrawingResources::readResourcesFile(QDomDocument &doc)
         return false;
     // Parsed aside, so that a failure leaves the caller's document as it was.
     QDomDocument parsed;
-    if (!parsed.setContent(text, false) || !holdsOnlyXmlCharacters(parsed.toString(1)))
+    if (!parsed.setContent(text, false))
+        return false;
+    // With entities refused, only a character reference can bring into the
+    // document a character that the text itself does not hold; the costly
+    // second look is kept for texts that have one.
+    if (text.contains(QLatin1String("&#")) && !holdsOnlyXmlCharacters(parsed.toString(1)))
         return false;
     doc = parsed;
     return true;
