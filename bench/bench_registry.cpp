@@ -16,32 +16,16 @@
 
 namespace {
 
-using cm_bench::deepCopy;
+using cm_bench::categoryKeys;
+using cm_bench::lineTypeKeys;
 
-QStringList lineTypeKeys()
-{
-    return {"signal",  "lshaft",    "meca2D", "rshaft", "hflow",     "pflow",  "thermal", "elect",
-            "elect3p", "electroch", "magnet", "rope",   "undefined", "geocom", "bus",     "remote"};
-}
+using cm_bench::deepCopy;
 
 QStringList portTypeKeys()
 {
     QStringList keys = lineTypeKeys();
     keys.removeAll(QStringLiteral("undefined"));
     keys.append(QStringLiteral("sensor"));
-    return keys;
-}
-
-QStringList categoryKeys()
-{
-    QStringList keys {QStringLiteral("lines")};
-    for (int i = 1; i <= 55; ++i)
-        keys.append(QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0')));
-    for (int i = 1; i <= 6; ++i)
-        keys.append(QStringLiteral("usericon%1").arg(i));
-    keys.append(QStringLiteral("supercomponent"));
-    for (int i = 1; i <= 9; ++i)
-        keys.append(QStringLiteral("supercomponent%1").arg(i));
     return keys;
 }
 

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -21,6 +22,27 @@
 namespace cm_bench {
 
 using Clock = std::chrono::steady_clock;
+
+// The built-in line-type keys in definition order, and the built-in
+// category keys: the data every benchmark runs on.
+inline QStringList lineTypeKeys()
+{
+    return {"signal",  "lshaft",    "meca2D", "rshaft", "hflow",     "pflow",  "thermal", "elect",
+            "elect3p", "electroch", "magnet", "rope",   "undefined", "geocom", "bus",     "remote"};
+}
+
+inline QStringList categoryKeys()
+{
+    QStringList keys {QStringLiteral("lines")};
+    for (int i = 1; i <= 55; ++i)
+        keys.append(QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 1; i <= 6; ++i)
+        keys.append(QStringLiteral("usericon%1").arg(i));
+    keys.append(QStringLiteral("supercomponent"));
+    for (int i = 1; i <= 9; ++i)
+        keys.append(QStringLiteral("supercomponent%1").arg(i));
+    return keys;
+}
 
 inline double median(std::vector<double> values)
 {
