@@ -4,6 +4,7 @@
 // kill the file must hold A or B whole.
 
 #include "COMDrawingResources.h"
+#include "builtin_keys.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 
@@ -27,13 +28,7 @@ QDomDocument fullDocument(COMDrawingResources *registry, const QString &version,
 {
     QDomDocument doc;
     registry->initDocumentTree(doc, version);
-    QStringList categories {QStringLiteral("lines"), QStringLiteral("supercomponent")};
-    for (int i = 1; i <= 55; ++i)
-        categories << QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0'));
-    for (int i = 1; i <= 6; ++i)
-        categories << QStringLiteral("usericon%1").arg(i);
-    for (int i = 1; i <= 9; ++i)
-        categories << QStringLiteral("supercomponent%1").arg(i);
+    const QStringList categories = cm_test::builtInCategoryKeys();
     int n = seed;
     for (QString category : qAsConst(categories)) {
         QColor colour(n % 256, (n * 7) % 256, (n * 13) % 256);

@@ -4,6 +4,7 @@
 // in registry_probe, a process of their own.
 
 #include "COMDrawingResources.h"
+#include "builtin_keys.h"
 #include "test_main.h"
 
 #include <QProcess>
@@ -12,18 +13,7 @@
 
 namespace {
 
-// Every category key that has a built-in colour.
-QStringList builtInCategoryKeys()
-{
-    QStringList keys {QStringLiteral("lines"), QStringLiteral("supercomponent")};
-    for (int i = 1; i <= 55; ++i)
-        keys << QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0'));
-    for (int i = 1; i <= 6; ++i)
-        keys << QStringLiteral("usericon%1").arg(i);
-    for (int i = 1; i <= 9; ++i)
-        keys << QStringLiteral("supercomponent%1").arg(i);
-    return keys;
-}
+using cm_test::builtInCategoryKeys;
 
 struct ProbeResult
 {

@@ -2,6 +2,7 @@
 // and its report in process, where the registry can be changed first.
 
 #include "COMDrawingResources.h"
+#include "builtin_keys.h"
 #include "show_command.h"
 #include "test_main.h"
 #include "tool_process.h"
@@ -173,13 +174,7 @@ private:
     // Every category key with a built-in colour, in key order.
     QStringList builtInCategoryKeys() const
     {
-        QStringList keys {QStringLiteral("lines"), QStringLiteral("supercomponent")};
-        for (int i = 1; i <= 55; ++i)
-            keys << QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0'));
-        for (int i = 1; i <= 6; ++i)
-            keys << QStringLiteral("usericon%1").arg(i);
-        for (int i = 1; i <= 9; ++i)
-            keys << QStringLiteral("supercomponent%1").arg(i);
+        QStringList keys = cm_test::builtInCategoryKeys();
         std::sort(keys.begin(), keys.end());
         return keys;
     }
