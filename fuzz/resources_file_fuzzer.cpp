@@ -5,6 +5,7 @@
 
 #include "COMDrawingResources.h"
 #include "fuzz_support.h"
+#include "registry_internals.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -44,31 +45,6 @@ QByteArray fileContent()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The registry's tables, reached as the library's own tests reach them:
-// explicit instantiation may name private members.
-template<typename Tag, typename Tag::type Member> struct Access
-{
-    friend typename Tag::type get(Tag) { return Member; }
-};
-struct CategoriesTag
-{
-    using type = QMap<QString, QColor *> COMDrawingResources::*;
-    friend type get(CategoriesTag);
-};
-template struct Access<CategoriesTag, &COMDrawingResources::mCategoryColors>;
-struct LinesTag
-{
-    using type = QMap<QString, LINE_LOOK *> COMDrawingResources::*;
-    friend type get(LinesTag);
-};
-template struct Access<LinesTag, &COMDrawingResources::mLineLooks>;
-struct RetiredTag
-{
-    using type = QList<QColor *> COMDrawingResources::*;
-    friend type get(RetiredTag);
-};
-template struct Access<RetiredTag, &COMDrawingResources::mRetiredCategoryColors>;
-
 QMap<QString, QColor> builtInCategories;
 QMap<QString, LINE_LOOK> builtInLines;
 
@@ -80,10 +56,10 @@ QString describe(const QColor &colour)
 QString tables()
 {
     QStringList values;
-    const QMap<QString, QColor *> &categories = registry->*get(CategoriesTag());
+    const QMap<QString, QColor *> &categories = cm_test::mutableCategoryColors(*registry);
     for (auto it = categories.cbegin(); it != categories.cend(); ++it)
         values << QStringLiteral("C %1 = %2").arg(it.key(), describe(**it));
-    const QMap<QString, LINE_LOOK *> &lines = registry->*get(LinesTag());
+    const QMap<QString, LINE_LOOK *> &lines = cm_test::mutableLineLooks(*registry);
     for (auto it = lines.cbegin(); it != lines.cend(); ++it)
         values << QStringLiteral("L %1 = %2/%3")
                       .arg(it.key(), describe((*it)->color))
@@ -97,7 +73,7 @@ QString tables()
 // replaced record for the pointers it handed out; this process holds none).
 void restoreTables()
 {
-    QMap<QString, QColor *> &categories = registry->*get(CategoriesTag());
+    QMap<QString, QColor *> &categories = cm_test::mutableCategoryColors(*registry);
     for (auto it = categories.begin(); it != categories.end();) {
         if (builtInCategories.contains(it.key())) {
             **it = builtInCategories.value(it.key());
@@ -107,7 +83,7 @@ void restoreTables()
             it = categories.erase(it);
         }
     }
-    QMap<QString, LINE_LOOK *> &lines = registry->*get(LinesTag());
+    QMap<QString, LINE_LOOK *> &lines = cm_test::mutableLineLooks(*registry);
     for (auto it = lines.begin(); it != lines.end();) {
         if (builtInLines.contains(it.key())) {
             **it = builtInLines.value(it.key());
@@ -117,7 +93,7 @@ void restoreTables()
             it = lines.erase(it);
         }
     }
-    QList<QColor *> &retired = registry->*get(RetiredTag());
+    QList<QColor *> &retired = cm_test::retiredCategoryColors(*registry);
     qDeleteAll(retired);
     retired.clear();
 }
@@ -160,10 +136,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     // Built once, from the fresh home: every input is then this file.
     registry = COMDrawingResources::getInstance();
     resourcesPath = QDir(QDir::homePath()).filePath(QStringLiteral(".ZEBResources"));
-    const QMap<QString, QColor *> &categories = registry->*get(CategoriesTag());
+    const QMap<QString, QColor *> &categories = cm_test::mutableCategoryColors(*registry);
     for (auto it = categories.cbegin(); it != categories.cend(); ++it)
         builtInCategories.insert(it.key(), **it);
-    const QMap<QString, LINE_LOOK *> &lines = registry->*get(LinesTag());
+    const QMap<QString, LINE_LOOK *> &lines = cm_test::mutableLineLooks(*registry);
     for (auto it = lines.cbegin(); it != lines.cend(); ++it)
         builtInLines.insert(it.key(), **it);
     return 0;

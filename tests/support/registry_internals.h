@@ -1,8 +1,10 @@
 #ifndef CM_TEST_REGISTRY_INTERNALS_H
 #define CM_TEST_REGISTRY_INTERNALS_H
 
-// Read access to private members of the registry that no public call shows:
-// the resources path, the instance pointer and the current tables. Explicit
+// Access to private members of the registry that no public call shows: the
+// resources path, the instance pointer, the current tables (read-only for
+// tests; writable for the resources fuzzer, which resets them between
+// inputs) and the list of replaced category records. Explicit
 // instantiation may name private members, and the friend functions hand
 // them out.
 // Include from one source file per executable only (the explicit
@@ -46,6 +48,13 @@ struct LineLooksTag
 };
 template struct Access<LineLooksTag, &COMDrawingResources::mLineLooks>;
 
+struct RetiredCategoryColorsTag
+{
+    using type = QList<QColor *> COMDrawingResources::*;
+    friend type get(RetiredCategoryColorsTag);
+};
+template struct Access<RetiredCategoryColorsTag, &COMDrawingResources::mRetiredCategoryColors>;
+
 } // namespace internals
 
 inline QString resourcesPath(const COMDrawingResources &registry)
@@ -61,6 +70,19 @@ inline const QMap<QString, QColor *> &categoryColors(const COMDrawingResources &
 inline const QMap<QString, LINE_LOOK *> &lineLooks(const COMDrawingResources &registry)
 {
     return registry.*get(internals::LineLooksTag());
+}
+
+inline QMap<QString, QColor *> &mutableCategoryColors(COMDrawingResources &registry)
+{
+    return registry.*get(internals::CategoryColorsTag());
+}
+inline QMap<QString, LINE_LOOK *> &mutableLineLooks(COMDrawingResources &registry)
+{
+    return registry.*get(internals::LineLooksTag());
+}
+inline QList<QColor *> &retiredCategoryColors(COMDrawingResources &registry)
+{
+    return registry.*get(internals::RetiredCategoryColorsTag());
 }
 
 // COMDrawingResources::mInstance, without building an instance.
