@@ -29,6 +29,8 @@
 #include <QStringList>
 
 class QDomDocument;
+class COMDrawingResourcesPrivate;
+class COMDrawingResourcesTest;
 
 // The look of one line type.
 struct LINE_LOOK
@@ -191,11 +193,14 @@ private:
     QMultiMap<QString, QString> mCompRegister;
     QStringList mLineList;
     QString mResourcesPath;
-    // Category records replaced by a newer one: kept alive for the pointers
-    // handed out, freed with the registry.
-    QList<QColor *> mRetiredCategoryColors;
+    // State that hosts never see, in the registry's own source.
+    COMDrawingResourcesPrivate *const d;
 
     static COMDrawingResources *mInstance;
+
+    friend class COMDrawingResourcesPrivate;
+    // The tests' window on the private state (tests/support).
+    friend class COMDrawingResourcesTest;
 };
 
 // The colour as "#rrggbb" (lower case, alpha dropped); empty for an invalid

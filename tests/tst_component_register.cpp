@@ -10,19 +10,6 @@
 #include <thread>
 #include <vector>
 
-namespace cm_test {
-namespace internals {
-
-struct CompRegisterTag
-{
-    using type = QMultiMap<QString, QString> COMDrawingResources::*;
-    friend type get(CompRegisterTag);
-};
-template struct Access<CompRegisterTag, &COMDrawingResources::mCompRegister>;
-
-} // namespace internals
-} // namespace cm_test
-
 class TestComponentRegister : public QObject
 {
     Q_OBJECT
@@ -89,8 +76,7 @@ private slots:
             registry->registerComp(name, QString::fromLatin1(category));
         registry->registerComp(QStringLiteral("other"), QStringLiteral("lib05"));
 
-        const QMultiMap<QString, QString> &entries
-            = (*registry).*get(cm_test::internals::CompRegisterTag());
+        const QMultiMap<QString, QString> &entries = cm_test::compRegister(*registry);
         QCOMPARE(entries.values(name),
                  (QStringList {QStringLiteral("lib01"), QStringLiteral("lib04"),
                                QStringLiteral("lib03"), QStringLiteral("lib02")}));

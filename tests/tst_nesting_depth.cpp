@@ -3,7 +3,7 @@
 // elements, also past the point where a strict reader gives up, whatever
 // the parser of the Qt version at hand then makes of the text.
 
-#include "resources_format.h"
+#include "resources_file/resources_format_p.h"
 #include "test_main.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "COMDrawingResources.h"
 
-#include "qt_compat.h"
+#include "qt_compat_p.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "COMDrawingResources.h"
-#include "defaults/builtin_tables.h"
+#include "defaults/builtin_tables_p.h"
 
-namespace color_management {
+namespace cm_defaults {
 
 // In definition order; the tables themselves iterate in key order.
 // clang-format off
@@ -83,9 +83,9 @@ const CategoryColourRow kCategoryColours[] = {
 // clang-format on
 const std::size_t kCategoryColourCount = sizeof(kCategoryColours) / sizeof(kCategoryColours[0]);
 
-} // namespace color_management
+} // namespace cm_defaults
 
-using namespace color_management;
+using namespace cm_defaults;
 
 void COMDrawingResources::setDefaultCategoryColors()
 {

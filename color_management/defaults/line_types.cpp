@@ -1,9 +1,9 @@
 #include "COMDrawingResources.h"
-#include "defaults/builtin_tables.h"
+#include "defaults/builtin_tables_p.h"
 
 #include <QCoreApplication>
 
-namespace color_management {
+namespace cm_defaults {
 
 // clang-format off
 const LineTypeRow kLineTypes[] = {
@@ -28,9 +28,9 @@ const LineTypeRow kLineTypes[] = {
 // clang-format on
 const std::size_t kLineTypeCount = sizeof(kLineTypes) / sizeof(kLineTypes[0]);
 
-} // namespace color_management
+} // namespace cm_defaults
 
-using namespace color_management;
+using namespace cm_defaults;
 
 void COMDrawingResources::setDefaultLineLook()
 {

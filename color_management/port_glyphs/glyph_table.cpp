@@ -1,4 +1,4 @@
-#include "port_glyphs/glyph_table.h"
+#include "port_glyphs/glyph_table_p.h"
 
 #include "COMDrawingResources.h"
 

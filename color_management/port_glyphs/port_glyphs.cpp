@@ -1,6 +1,6 @@
 #include "COMDrawingResources.h"
 
-#include "port_glyphs/glyph_table.h"
+#include "port_glyphs/glyph_table_p.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "COMDrawingResources.h"
 
-#include "registry/register_lock.h"
+#include "registry/register_lock_p.h"
 
 void COMDrawingResources::registerComp(const QString &componentName, const QString &category)
 {

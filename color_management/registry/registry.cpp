@@ -1,5 +1,6 @@
 #include "COMDrawingResources.h"
 
+#include "registry/registry_p.h"
 #include "zeb_info.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@ COMDrawingResources *COMDrawingResources::mInstance = nullptr;
 COMDrawingResources::COMDrawingResources()
     : QObject(nullptr)
     , mCompRegisterLock(QReadWriteLock::NonRecursive)
+    , d(new COMDrawingResourcesPrivate)
 {
     // Before anyone can connect: queued connections look the type up by
     // the name that moc gives the parameter.
@@ -47,8 +49,8 @@ COMDrawingResources::~COMDrawingResources()
     mDefaultLineLooks.clear();
     qDeleteAll(mDefaultCategoryColors);
     mDefaultCategoryColors.clear();
-    qDeleteAll(mRetiredCategoryColors);
-    mRetiredCategoryColors.clear();
+    qDeleteAll(d->retiredCategoryColors);
+    delete d;
 }
 
 COMDrawingResources *COMDrawingResources::getInstance()
@@ -95,7 +97,7 @@ void COMDrawingResources::setCategoryColor(const QString &category, const QColor
     QColor *&slot = mCategoryColors[category];
     // The old record stays alive: callers may still hold a pointer to it.
     if (slot)
-        mRetiredCategoryColors.append(slot);
+        d->retiredCategoryColors.append(slot);
     slot = new QColor(colour);
 }
 

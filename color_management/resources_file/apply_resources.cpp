@@ -1,6 +1,6 @@
 #include "COMDrawingResources.h"
 
-#include "resources_format.h"
+#include "resources_format_p.h"
 
 #include <QDomDocument>
 

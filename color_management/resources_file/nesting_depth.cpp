@@ -1,4 +1,4 @@
-#include "resources_format.h"
+#include "resources_format_p.h"
 
 #include <QXmlStreamReader>
 

@@ -1,7 +1,7 @@
 #include "COMDrawingResources.h"
 
-#include "qt_compat.h"
-#include "resources_format.h"
+#include "qt_compat_p.h"
+#include "resources_format_p.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "resources_format.h"
+#include "resources_format_p.h"
 
-#include "qt_compat.h"
+#include "qt_compat_p.h"
 
 namespace cm_resources {
 

@@ -5,7 +5,7 @@
 #include "tool_common.h"
 
 #include "COMDrawingResources.h"
-#include "qt_compat.h"
+#include "qt_compat_p.h"
 
 #include <QCommandLineParser>
 #include <QDomDocument>

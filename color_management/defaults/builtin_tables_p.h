@@ -1,11 +1,14 @@
-#ifndef COLOR_MANAGEMENT_BUILTIN_TABLES_H
-#define COLOR_MANAGEMENT_BUILTIN_TABLES_H
+#ifndef CM_BUILTIN_TABLES_P_H
+#define CM_BUILTIN_TABLES_P_H
+
+// Private to color_management: not part of its installed interface. It may
+// change or go from one version to the next without notice.
 
 #include <Qt>
 
 #include <cstddef>
 
-namespace color_management {
+namespace cm_defaults {
 
 // One built-in line type: key, English display text, colour, pen style.
 struct LineTypeRow
@@ -30,6 +33,6 @@ extern const std::size_t kLineTypeCount;
 extern const CategoryColourRow kCategoryColours[];
 extern const std::size_t kCategoryColourCount;
 
-} // namespace color_management
+} // namespace cm_defaults
 
 #endif

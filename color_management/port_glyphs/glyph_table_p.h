@@ -1,5 +1,8 @@
-#ifndef COLOR_MANAGEMENT_GLYPH_TABLE_H
-#define COLOR_MANAGEMENT_GLYPH_TABLE_H
+#ifndef CM_GLYPH_TABLE_P_H
+#define CM_GLYPH_TABLE_P_H
+
+// Private to color_management: not part of its installed interface. It may
+// change or go from one version to the next without notice.
 
 // The compiled-in port glyphs, upright and already turned for each face, so
 // that building a turned image costs no more than building an upright one.

@@ -1,5 +1,8 @@
-#ifndef CM_RESOURCES_FORMAT_H
-#define CM_RESOURCES_FORMAT_H
+#ifndef CM_RESOURCES_FORMAT_P_H
+#define CM_RESOURCES_FORMAT_P_H
+
+// Private to color_management: not part of its installed interface. It may
+// change or go from one version to the next without notice.
 
 // Names and values of the resources file, shared by reading, applying and
 // editing, so that each rule of the format lives in one place.

@@ -1,5 +1,8 @@
-#ifndef CM_REGISTER_LOCK_H
-#define CM_REGISTER_LOCK_H
+#ifndef CM_REGISTER_LOCK_P_H
+#define CM_REGISTER_LOCK_P_H
+
+// Private to color_management: not part of its installed interface. It may
+// change or go from one version to the next without notice.
 
 // Scoped holds of the component register's QReadWriteLock.
 //

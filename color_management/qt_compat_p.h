@@ -1,5 +1,8 @@
-#ifndef CM_QT_COMPAT_H
-#define CM_QT_COMPAT_H
+#ifndef CM_QT_COMPAT_P_H
+#define CM_QT_COMPAT_P_H
+
+// Private to color_management: not part of its installed interface. It may
+// change or go from one version to the next without notice.
 
 // Where Qt 5 and Qt 6 would give the library different results, the
 // difference is settled here, once, and both builds give Qt 5's.
