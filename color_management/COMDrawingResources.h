@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QLocale>
 #include <QMap>
 #include <QMetaType>
 #include <QObject>
@@ -125,6 +126,12 @@ public:
     // "COMDrawingResources"; an unknown key comes back unchanged.
     // Needs no instance.
     static QString getLineTypeDesc(const QString &lineType);
+    // Installs the library's translation for locale (the first of its UI
+    // languages that has one) into the application, replacing the one that
+    // an earlier call installed. False, and the texts stay English, when
+    // there is none, when locale asks for English first, or when no
+    // QCoreApplication exists yet. Call it on the application's thread.
+    static bool installTranslator(const QLocale &locale = QLocale());
 
     // Loads the user's file ($HOME/.ZEBResources) into doc. False when the
     // file is missing, not a regular file, larger than 1 MiB, unreadable,

@@ -8,10 +8,10 @@
 #                                    # libFuzzer, Google Benchmark (what CI uses)
 set -eu
 
-packages="cmake ninja-build g++ binutils pkg-config qtbase5-dev libqt5xml5 fonts-dejavu-core"
+packages="cmake ninja-build g++ binutils pkg-config qtbase5-dev libqt5xml5 fonts-dejavu-core qttools5-dev qttools5-dev-tools"
 case "${1:-}" in
     "") ;;
-    --all) packages="$packages qt6-base-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3" ;;
+    --all) packages="$packages qt6-base-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3 qt6-tools-dev qt6-l10n-tools doxygen qhelpgenerator-qt5 qt6-documentation-tools" ;;
     *) echo "usage: setup-debian.sh [--all]" >&2; exit 2 ;;
 esac
 

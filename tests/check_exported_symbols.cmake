@@ -40,6 +40,7 @@ set(expected
     "COMDrawingResources::reportChangesToUser(bool)"
     "COMDrawingResources::reportCategoryColorChanged(LIBLibrary const*)"
     "COMDrawingResources::getLineTypeDesc(QString const&)"
+    "COMDrawingResources::installTranslator(QLocale const&)"
     "COMDrawingResources::readResourcesFile(QDomDocument&)"
     "COMDrawingResources::writeResourcesFile(QDomDocument&)"
     "COMDrawingResources::initDocumentTree(QDomDocument&, QString const&)"

@@ -5,9 +5,12 @@
 #include "commands.h"
 #include "tool_common.h"
 
+#include <COMDrawingResources.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <memory>
 
@@ -70,6 +73,8 @@ int main(int argc, char **argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QLatin1String(kProgramName));
+    // The line types' display texts in the user's language.
+    COMDrawingResources::installTranslator(QLocale());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description());

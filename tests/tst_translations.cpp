@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+// The shipped catalogs: installTranslator picks the user's language and
+// replaces its earlier choice, every line type's display text has a German
+// and a French translation, and the tool shows the texts in the language
+// that its environment asks for.
+
+#include "COMDrawingResources.h"
+#include "defaults/builtin_tables_p.h"
+#include "test_main.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { COMDrawingResources::installTranslator(QLocale::c()); }
+
+    void installTranslator_data();
+    void installTranslator();
+    void everyDisplayTextTranslated_data();
+    void everyDisplayTextTranslated();
+    void toolFollowsLocale_data();
+    void toolFollowsLocale();
+};
+
+void TestTranslations::installTranslator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("hflow");
+
+    const QString german = QStringLiteral("Hydraulikleitung");
+    const QString french = QStringLiteral("Conduite hydraulique");
+    const QString english = QStringLiteral("Hydraulic pipe");
+    QTest::newRow("de_DE") << "de_DE" << true << german;
+    QTest::newRow("de_AT, no catalog of its own") << "de_AT" << true << german;
+    QTest::newRow("fr_FR") << "fr_FR" << true << french;
+    QTest::newRow("fr_CA") << "fr_CA" << true << french;
+    QTest::newRow("en_US") << "en_US" << false << english;
+    QTest::newRow("C") << "C" << false << english;
+    QTest::newRow("ja_JP, no catalog") << "ja_JP" << false << english;
+}
+
+void TestTranslations::installTranslator()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, installed);
+    QFETCH(QString, hflow);
+
+    // Each call replaces what the one before installed.
+    QVERIFY(COMDrawingResources::installTranslator(QLocale(QStringLiteral("de_DE"))));
+    QCOMPARE(COMDrawingResources::installTranslator(QLocale(locale)), installed);
+    QCOMPARE(COMDrawingResources::getLineTypeDesc(QStringLiteral("hflow")), hflow);
+    // Keys stay keys in every language.
+    QCOMPARE(COMDrawingResources::getLineTypeDesc(QStringLiteral("nosuchtype")),
+             QStringLiteral("nosuchtype"));
+}
+
+void TestTranslations::everyDisplayTextTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+void TestTranslations::everyDisplayTextTranslated()
+{
+    QFETCH(QString, language);
+
+    // Registers the built-in catalogs with Qt's resource system.
+    COMDrawingResources::installTranslator(QLocale::c());
+    QTranslator catalog;
+    QVERIFY(catalog.load(QStringLiteral("color_management_") + language,
+                         QStringLiteral(":/color_management/translations")));
+    for (std::size_t i = 0; i < cm_defaults::kLineTypeCount; ++i) {
+        const char *text = cm_defaults::kLineTypes[i].displayText;
+        QVERIFY2(!catalog.translate("COMDrawingResources", text).isEmpty(), text);
+    }
+}
+
+void TestTranslations::toolFollowsLocale_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("absent");
+
+    const QString german = QStringLiteral("Hydraulikleitung");
+    const QString french = QStringLiteral("Conduite hydraulique");
+    const QString english = QStringLiteral("Hydraulic pipe");
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << german
+                                      << english;
+    QTest::newRow("LANGUAGE=de") << QStringList{QStringLiteral("LANG=de_DE.UTF-8"),
+                                                QStringLiteral("LANGUAGE=de")}
+                                 << german << english;
+    QTest::newRow("LC_ALL=fr_FR.UTF-8 over LANG=de_DE.UTF-8")
+        << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=fr_FR.UTF-8")}
+        << french << german;
+    QTest::newRow("LANG=C") << QStringList{QStringLiteral("LANG=C")} << english << german;
+    QTest::newRow("LANG=C.UTF-8") << QStringList{QStringLiteral("LANG=C.UTF-8")} << english
+                                  << german;
+}
+
+void TestTranslations::toolFollowsLocale()
+{
+#ifndef CM_DRAWING_RESOURCES_TOOL
+    QSKIP("built without the drawing-resources tool");
+#else
+    QFETCH(QStringList, environment);
+    QFETCH(QString, expected);
+    QFETCH(QString, absent);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QLatin1String(name));
+    for (const QString &setting : environment) {
+        const int equals = setting.indexOf(QLatin1Char('='));
+        env.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    env.insert(QStringLiteral("HOME"), home.path());
+
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.setWorkingDirectory(home.path());
+    tool.start(QStringLiteral(CM_DRAWING_RESOURCES_TOOL), {QStringLiteral("show")});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), 0);
+    const QString output = QString::fromUtf8(tool.readAllStandardOutput());
+    QVERIFY2(output.contains(expected), qPrintable(output));
+    QVERIFY2(!output.contains(absent), qPrintable(output));
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), QString());
+#endif
+}
+
+CM_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
