@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs a Qt 5 build and a Qt 6 build of the project into one prefix and
 # checks that they can live there together: no file of one is a file of the
-# other, and a host finds and runs each through find_package and through
-# pkg-config.
+# other, and a host and the README's host example find and run each through
+# find_package and through pkg-config.
 #
 #   scripts/check-side-by-side.sh QT5_BUILD_DIR QT6_BUILD_DIR
 set -eu
@@ -43,6 +43,14 @@ for suffix in "" 6; do
             -DCM_WORK_DIR="$work/$package-$mode" -DCM_HOST_DIR="$root/tests/consumer/cmake_host" \
             -DCM_CXX="$cxx" -DCM_LIBDIR="$libdir" -DCM_PKG_CONFIG=pkg-config \
             -P "$root/tests/consumer/run_consumer_test.cmake"
+        # The README's host example, against the shared prefix.
+        cmake -DCM_MODE="$mode" -DCM_PACKAGE="$package" -DCM_PREFIX="$prefix" \
+            -DCM_WORK_DIR="$work/$package-$mode-example" -DCM_HOST_DIR="$root/examples/host" \
+            -DCM_HOST_PROGRAM=host -DCM_HOST_ARGS="-DHOST_QT_MAJOR=${suffix:-5}" \
+            -DCM_PKG_CONFIG_MODULES="Qt${suffix:-5}Widgets" -DCM_RUN_ARGS=--print \
+            -DCM_EXPECT_OUTPUT="pipe #0000ff" \
+            -DCM_CXX="$cxx" -DCM_LIBDIR="$libdir" -DCM_PKG_CONFIG=pkg-config \
+            -P "$root/tests/consumer/run_consumer_test.cmake"
     done
 done
-echo "check-side-by-side: both builds installed in one prefix; 4 hosts built and run"
+echo "check-side-by-side: both builds installed in one prefix; 4 hosts and 4 examples built and run"

@@ -5,12 +5,20 @@
 #       -DCM_HOST_DIR=... -DCM_CXX=... -DCM_LIBDIR=... -DCM_PACKAGE=<name>
 #       [-DCM_CONFIG=...] [-DCM_GENERATOR=...] [-DCM_CXX_FLAGS=...]
 #       [-DCM_LINK_FLAGS=...] [-DCM_PKG_CONFIG=...] [-DCM_TOOL=bin/<name>]
-#       [-DCM_PREFIX=<prefix>] -P run_consumer_test.cmake
+#       [-DCM_PREFIX=<prefix>] [-DCM_HOST_PROGRAM=<name>] [-DCM_HOST_ARGS=<-D...>]
+#       [-DCM_PKG_CONFIG_MODULES=<modules>] [-DCM_RUN_ARGS=<args>]
+#       [-DCM_EXPECT_OUTPUT=<regex>] -P run_consumer_test.cmake
 #
 # CM_PACKAGE is the installed package's name (color_management or
 # color_management6), for find_package and pkg-config alike. With CM_PREFIX
 # the host is built against that prefix, installed before (e.g. with both
 # builds side by side), and CM_BUILD_DIR is not installed.
+#
+# The host is CM_HOST_DIR/main.cpp, built as CM_HOST_PROGRAM (consumer
+# unless given; the CMake project's target of that name). CM_HOST_ARGS go to
+# the host's CMake configure, CM_PKG_CONFIG_MODULES (e.g. Qt5Widgets) to the
+# pkg-config call beside CM_PACKAGE; the program runs with CM_RUN_ARGS, and
+# its output must match CM_EXPECT_OUTPUT when that is given.
 
 foreach(var CM_MODE CM_WORK_DIR CM_HOST_DIR CM_CXX CM_LIBDIR CM_PACKAGE)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
@@ -25,6 +33,10 @@ function(run)
         message(FATAL_ERROR "failed (${rc}): ${cmd}")
     endif()
 endfunction()
+
+if(NOT CM_HOST_PROGRAM)
+    set(CM_HOST_PROGRAM consumer)
+endif()
 
 set(home ${CM_WORK_DIR}/home)
 file(REMOVE_RECURSE ${CM_WORK_DIR})
@@ -66,15 +78,16 @@ if(CM_MODE STREQUAL "cmake")
         -DCMAKE_BUILD_TYPE=${CM_CONFIG}
         -DCMAKE_PREFIX_PATH=${prefix}
         -DCM_PACKAGE=${CM_PACKAGE}
-        -DCM_EXPECTED_PACKAGE_DIR=${prefix}/${CM_LIBDIR}/cmake/${CM_PACKAGE})
+        -DCM_EXPECTED_PACKAGE_DIR=${prefix}/${CM_LIBDIR}/cmake/${CM_PACKAGE}
+        ${CM_HOST_ARGS})
     run(${CMAKE_COMMAND} --build ${host_build})
-    set(consumer ${host_build}/consumer)
+    set(consumer ${host_build}/${CM_HOST_PROGRAM})
 elseif(CM_MODE STREQUAL "pkg-config")
     if(NOT CM_PKG_CONFIG)
         message(FATAL_ERROR "CM_PKG_CONFIG is not set")
     endif()
     set(ENV{PKG_CONFIG_PATH} ${prefix}/${CM_LIBDIR}/pkgconfig)
-    execute_process(COMMAND ${CM_PKG_CONFIG} --cflags --libs ${CM_PACKAGE}
+    execute_process(COMMAND ${CM_PKG_CONFIG} --cflags --libs ${CM_PACKAGE} ${CM_PKG_CONFIG_MODULES}
         OUTPUT_VARIABLE pc_flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
     execute_process(COMMAND ${CM_PKG_CONFIG} --variable=libdir ${CM_PACKAGE}
         OUTPUT_VARIABLE pc_libdir OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc2)
@@ -82,7 +95,7 @@ elseif(CM_MODE STREQUAL "pkg-config")
         message(FATAL_ERROR "pkg-config does not know ${CM_PACKAGE} in ${prefix}")
     endif()
     separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
-    set(consumer ${CM_WORK_DIR}/consumer)
+    set(consumer ${CM_WORK_DIR}/${CM_HOST_PROGRAM})
     # Qt is built with -reduce-relocations and wants position-independent code.
     run(${CM_CXX} -std=c++17 -fPIC ${cxx_flags} ${CM_HOST_DIR}/main.cpp -o ${consumer}
         ${pc_flags} ${link_flags} -Wl,-rpath,${pc_libdir})
@@ -90,7 +103,16 @@ else()
     message(FATAL_ERROR "CM_MODE must be cmake or pkg-config, not '${CM_MODE}'")
 endif()
 
-run(${consumer})
+if(DEFINED CM_EXPECT_OUTPUT)
+    execute_process(COMMAND ${consumer} ${CM_RUN_ARGS}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT out MATCHES "${CM_EXPECT_OUTPUT}")
+        message(FATAL_ERROR "${consumer} ${CM_RUN_ARGS} (${rc}) printed\n${out}${err}\n"
+            "expected: ${CM_EXPECT_OUTPUT}")
+    endif()
+else()
+    run(${consumer} ${CM_RUN_ARGS})
+endif()
 
 if(CM_TOOL)
     # The installed tool must find the installed library on its own.
