@@ -8,11 +8,10 @@
 
 #include "COMDrawingResources.h"
 #include "defaults/builtin_tables_p.h"
+#include "child_process.h"
 #include "test_main.h"
 
 #include <QLocale>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTranslator>
 
 class TestTranslations : public QObject
@@ -96,8 +95,8 @@ void TestTranslations::toolFollowsLocale_data()
     const QString english = QStringLiteral("Hydraulic pipe");
     QTest::newRow("LANG=de_DE.UTF-8") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << german
                                       << english;
-    QTest::newRow("LANGUAGE=de") << QStringList{QStringLiteral("LANG=de_DE.UTF-8"),
-                                                QStringLiteral("LANGUAGE=de")}
+    QTest::newRow("LANGUAGE=de:en") << QStringList{QStringLiteral("LANG=de_DE.UTF-8"),
+                                                QStringLiteral("LANGUAGE=de:en")}
                                  << german << english;
     QTest::newRow("LC_ALL=fr_FR.UTF-8 over LANG=de_DE.UTF-8")
         << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=fr_FR.UTF-8")}
@@ -116,28 +115,20 @@ void TestTranslations::toolFollowsLocale()
     QFETCH(QString, expected);
     QFETCH(QString, absent);
 
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        env.remove(QLatin1String(name));
+    cm_test::ChildOptions options;
+    options.unset = QStringList{QStringLiteral("LANG"), QStringLiteral("LANGUAGE"),
+                                QStringLiteral("LC_ALL"), QStringLiteral("LC_MESSAGES")};
     for (const QString &setting : environment) {
         const int equals = setting.indexOf(QLatin1Char('='));
-        env.insert(setting.left(equals), setting.mid(equals + 1));
+        options.environment.insert(setting.left(equals), setting.mid(equals + 1));
     }
-    env.insert(QStringLiteral("HOME"), home.path());
-
-    QProcess tool;
-    tool.setProcessEnvironment(env);
-    tool.setWorkingDirectory(home.path());
-    tool.start(QStringLiteral(CM_DRAWING_RESOURCES_TOOL), {QStringLiteral("show")});
-    QVERIFY(tool.waitForFinished(60000));
-    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(tool.exitCode(), 0);
-    const QString output = QString::fromUtf8(tool.readAllStandardOutput());
+    const cm_test::ChildRun run = cm_test::runChild(QStringLiteral(CM_DRAWING_RESOURCES_TOOL),
+                                                    {QStringLiteral("show")}, options);
+    QVERIFY2(run.succeeded(), qPrintable(run.diagnosis()));
+    const QString output = QString::fromUtf8(run.output);
     QVERIFY2(output.contains(expected), qPrintable(output));
     QVERIFY2(!output.contains(absent), qPrintable(output));
-    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(run.errors), QString());
 #endif
 }
 
