@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 #include "COMDrawingResources.h"
+#include "localisation/catalogs_p.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QPointer>
-#include <QString>
 #include <QStringList>
-#include <QTranslator>
 
 // The compiled catalogs are built into the library as Qt resources
 // (translations/CMakeLists.txt), so this works wherever the library lies,
@@ -26,16 +23,6 @@ static void registerTranslationResources()
 
 namespace {
 
-const char kCatalogDirectory[] = ":/color_management/translations";
-
-// The one translator that this library installs. QPointer: the application
-// deletes it along with itself when it was made the parent.
-QPointer<QTranslator> &installedTranslator()
-{
-    static QPointer<QTranslator> translator;
-    return translator;
-}
-
 // The source texts are English: a language list that names English before
 // any language that has a catalog wants them as they are.
 bool isEnglish(const QString &language)
@@ -46,19 +33,19 @@ bool isEnglish(const QString &language)
 
 } // namespace
 
-bool COMDrawingResources::installTranslator(const QLocale &locale)
+bool cm_localisation::installCatalog(const QString &catalog, const QLocale &locale,
+                                     QPointer<QTranslator> &slot)
 {
     QCoreApplication *application = QCoreApplication::instance();
     if (!application)
         return false;
-    registerTranslationResources();
-
-    QPointer<QTranslator> &current = installedTranslator();
-    if (current) {
-        QCoreApplication::removeTranslator(current);
-        delete current;
+    if (slot) {
+        QCoreApplication::removeTranslator(slot);
+        delete slot;
     }
 
+    // The application deletes the translator along with itself; the
+    // QPointer then reads null.
     auto *translator = new QTranslator(application);
     const QStringList languages = locale.uiLanguages();
     for (QString language : languages) {
@@ -67,13 +54,19 @@ bool COMDrawingResources::installTranslator(const QLocale &locale)
             break;
         // load() also tries the name with its last "_XX" parts cut off, so
         // "de_AT" finds the German catalog.
-        if (translator->load(QStringLiteral("color_management_") + language,
-                             QLatin1String(kCatalogDirectory))) {
+        if (translator->load(catalog + QLatin1Char('_') + language, catalogDirectory())) {
             QCoreApplication::installTranslator(translator);
-            current = translator;
+            slot = translator;
             return true;
         }
     }
     delete translator;
     return false;
+}
+
+bool COMDrawingResources::installTranslator(const QLocale &locale)
+{
+    registerTranslationResources();
+    static QPointer<QTranslator> installed;
+    return cm_localisation::installCatalog(QStringLiteral("color_management"), locale, installed);
 }
