@@ -7,8 +7,8 @@
 // that its environment asks for.
 
 #include "COMDrawingResources.h"
-#include "defaults/builtin_tables_p.h"
 #include "child_process.h"
+#include "defaults/builtin_tables_p.h"
 #include "test_main.h"
 
 #include <QLocale>
@@ -93,16 +93,16 @@ void TestTranslations::toolFollowsLocale_data()
     const QString german = QStringLiteral("Hydraulikleitung");
     const QString french = QStringLiteral("Conduite hydraulique");
     const QString english = QStringLiteral("Hydraulic pipe");
-    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << german
-                                      << english;
-    QTest::newRow("LANGUAGE=de:en") << QStringList{QStringLiteral("LANG=de_DE.UTF-8"),
-                                                QStringLiteral("LANGUAGE=de:en")}
-                                 << german << english;
+    QTest::newRow("LANG=de_DE.UTF-8")
+        << QStringList {QStringLiteral("LANG=de_DE.UTF-8")} << german << english;
+    QTest::newRow("LANGUAGE=de:en")
+        << QStringList {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=de:en")}
+        << german << english;
     QTest::newRow("LC_ALL=fr_FR.UTF-8 over LANG=de_DE.UTF-8")
-        << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=fr_FR.UTF-8")}
+        << QStringList {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=fr_FR.UTF-8")}
         << french << german;
-    QTest::newRow("LANG=C") << QStringList{QStringLiteral("LANG=C")} << english << german;
-    QTest::newRow("LANG=C.UTF-8") << QStringList{QStringLiteral("LANG=C.UTF-8")} << english
+    QTest::newRow("LANG=C") << QStringList {QStringLiteral("LANG=C")} << english << german;
+    QTest::newRow("LANG=C.UTF-8") << QStringList {QStringLiteral("LANG=C.UTF-8")} << english
                                   << german;
 }
 
@@ -116,8 +116,8 @@ void TestTranslations::toolFollowsLocale()
     QFETCH(QString, absent);
 
     cm_test::ChildOptions options;
-    options.unset = QStringList{QStringLiteral("LANG"), QStringLiteral("LANGUAGE"),
-                                QStringLiteral("LC_ALL"), QStringLiteral("LC_MESSAGES")};
+    options.unset = QStringList {QStringLiteral("LANG"), QStringLiteral("LANGUAGE"),
+                                 QStringLiteral("LC_ALL"), QStringLiteral("LC_MESSAGES")};
     for (const QString &setting : environment) {
         const int equals = setting.indexOf(QLatin1Char('='));
         options.environment.insert(setting.left(equals), setting.mid(equals + 1));

@@ -27,8 +27,8 @@ namespace {
 // any language that has a catalog wants them as they are.
 bool isEnglish(const QString &language)
 {
-    return language == QLatin1String("C") || language == QLatin1String("en") ||
-           language.startsWith(QLatin1String("en_"));
+    return language == QLatin1String("C") || language == QLatin1String("en")
+        || language.startsWith(QLatin1String("en_"));
 }
 
 } // namespace
