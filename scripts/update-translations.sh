@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # Refreshes the Qt Linguist sources in translations/ from the code with
-# lupdate: the library's catalog, and the tool's and the editor's where
-# their sources exist. New texts come in unfinished, for a translator to
+# lupdate: one catalog for the library, the widgets library, the tool and
+# the editor. New texts come in unfinished, for a translator to
 # fill in (linguist translations/color_management_de.ts); texts that went
 # from the code are dropped. Source locations are left out, so that a change
 # elsewhere in a file does not touch the catalogs.
@@ -32,19 +32,13 @@ if [ -z "$lupdate" ]; then
     exit 1
 fi
 
-# catalog name, then the source folders it covers
-update() {
-    catalog=$1
-    shift
-    for folder in "$@"; do
-        [ -d "$folder" ] || return 0
-    done
-    for ts in translations/"$catalog".ts translations/"$catalog"_*.ts; do
-        [ -e "$ts" ] || continue
-        "$lupdate" -silent -no-obsolete -locations none -extensions cpp,h "$@" -ts "$ts"
-    done
-}
-
-update color_management color_management
-update drawing-resources tools/drawing-resources
-update drawing-resources-editor tools/drawing-resources-editor
+# One catalog per language for the whole package, as Qt ships its own:
+# the library, the widgets library, the tool and the editor, where they exist.
+sources=""
+for folder in color_management widgets tools/drawing-resources tools/drawing-resources-editor; do
+    [ -d "$folder" ] && sources="$sources $folder"
+done
+for ts in translations/color_management.ts translations/color_management_*.ts; do
+    # shellcheck disable=SC2086
+    "$lupdate" -silent -no-obsolete -locations none -extensions cpp,h $sources -ts "$ts"
+done
