@@ -109,7 +109,8 @@ qint64 referenceAt(QStringView text, int at, int *end = nullptr)
 
 int highSurrogates(QStringView text)
 {
-    return int(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isHighSurrogate(); }));
+    return int(
+        std::count_if(text.begin(), text.end(), [](QChar c) { return c.isHighSurrogate(); }));
 }
 
 // The single pass over the text; see scanResourcesText.
@@ -218,7 +219,8 @@ private:
         int count = highSurrogates(reader.qualifiedName());
         for (const QXmlStreamAttribute &attribute : reader.attributes()) {
             if (!attribute.isDefault())
-                count += highSurrogates(attribute.qualifiedName()) + highSurrogates(attribute.value());
+                count += highSurrogates(attribute.qualifiedName())
+                    + highSurrogates(attribute.value());
         }
         return count;
     }
@@ -271,7 +273,8 @@ private:
 
     // Placed at the '<' of "<!DOCTYPE" where the declaration's text can be
     // found back in the file (line ends normalised by the parser included),
-    // else where the parser finished reading it.
+    // else (a parameter entity expanded in it) where the parser finished
+    // reading it.
     RESOURCES_READ_RESULT declaresEntities(const QXmlStreamReader &reader, int end) const
     {
         const QString declaration = reader.text().toString();
@@ -289,7 +292,12 @@ private:
             --j;
         }
         if (j < 0) {
-            const Place place = placeOf(mText, i + 1);
+            // The parser's text of the declaration starts with the white
+            // space before it.
+            int start = i + 1;
+            while (start < end && mText.at(start) != QLatin1Char('<'))
+                ++start;
+            const Place place = placeOf(mText, start);
             return verdict(RESOURCES_READ_DECLARES_ENTITIES, place.line, place.column);
         }
         return verdict(RESOURCES_READ_DECLARES_ENTITIES, reader.lineNumber(),
@@ -440,7 +448,8 @@ RESOURCES_READ_RESULT ReadResourcesFile(const QString &path)
     if (file.error() == QFileDevice::NoError && content.size() == size && file.getChar(&next)) {
         content.append(next);
         while (content.size() <= maxFileSize) {
-            const QByteArray more = file.read(std::min<qint64>(64 * 1024, maxFileSize + 1 - content.size()));
+            const QByteArray more
+                = file.read(std::min<qint64>(64 * 1024, maxFileSize + 1 - content.size()));
             if (more.isEmpty())
                 break;
             content += more;
@@ -474,6 +483,7 @@ QString DescribeResourcesReadStatus(RESOURCES_READ_STATUS status)
     case RESOURCES_READ_TOO_DEEP:
         return QCoreApplication::translate(context, "nests deeper than %1 levels").arg(maxNesting);
     }
-    return QCoreApplication::translate(context, "is refused for a reason that this version "
-                                                "does not know");
+    return QCoreApplication::translate(context,
+                                       "is refused for a reason that this version "
+                                       "does not know");
 }
