@@ -371,6 +371,31 @@ int firstForbiddenCharacter(const QString &text, int from)
     return -1;
 }
 
+bool nestsTooDeep(const QDomNode &root)
+{
+    int depth = 0;
+    QDomNode node = root.firstChild();
+    while (!node.isNull()) {
+        if (node.isElement() && ++depth > maxNesting)
+            return true;
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        // Up to the first ancestor with a next sibling, leaving the levels
+        // on the way.
+        while (node != root && node.nextSibling().isNull()) {
+            depth -= node.isElement() ? 1 : 0;
+            node = node.parentNode();
+        }
+        if (node == root)
+            return false;
+        depth -= node.isElement() ? 1 : 0;
+        node = node.nextSibling();
+    }
+    return false;
+}
+
 QString decodeResourcesText(const QByteArray &bytes)
 {
     return cm_compat::decodedText(bytes, declaredEncoding(bytes));
