@@ -38,7 +38,8 @@ QByteArray declaredEncoding(const QByteArray &raw)
     // The declaration can only stand at the very start.
     if (!raw.startsWith("<?xml"))
         return QByteArray();
-    static const QRegularExpression declaration(
+    // Built per call: a shared one would be matched from several threads.
+    const QRegularExpression declaration(
         QStringLiteral("^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
     const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(raw.left(512)));
     return match.hasMatch() ? match.captured(2).toLatin1() : QByteArray();
