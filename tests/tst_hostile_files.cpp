@@ -586,39 +586,6 @@ private slots:
     // Regression: the depth check read the bytes, the parser the text they
     // encode; in UTF-7 the nesting was invisible to the check and 100,000
     // levels overflowed the parser's stack.
-    // Regression: a '[' or a quote in a processing instruction of the
-    // internal subset blinded the markup scan that guarded the depth, and
-    // 6,000 levels overflowed the stack in toString() at every start-up;
-    // without the character reference, at the first save.
-    void subsetThatBlindedTheDepthGuard_data()
-    {
-        QTest::addColumn<QByteArray>("content");
-        const QByteArray levels
-            = QByteArray("<a>").repeated(6000) + QByteArray("</a>").repeated(6000);
-        QTest::newRow("with a reference")
-            << resourcesFile("<!DOCTYPE R [<?x [?>]>", levels, " A=\"&#65;\"");
-        QTest::newRow("without") << resourcesFile("<!DOCTYPE R [<?x [?>]>", levels);
-        QTest::newRow("a quote in the instruction")
-            << resourcesFile("<!DOCTYPE R [<?x \" ?>]>", levels, " A=\"&#65;\"");
-    }
-
-    void subsetThatBlindedTheDepthGuard()
-    {
-        QFETCH(QByteArray, content);
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-
-        const Probe probe = buildIn(home, Setup::File, content);
-        QVERIFY2(probe.failure.isEmpty(), qPrintable(probe.failure));
-        record(probe);
-        QCOMPARE(probe.read, 0);
-        QCOMPARE(probe.tables, builtIn);
-
-        const Probe saved = runChild(home.path(), {QStringLiteral("write-back")});
-        QVERIFY2(saved.failure.isEmpty(), qPrintable(saved.failure));
-        QCOMPARE(readBytes(resourcesPathIn(home.path())), content);
-    }
-
     void depthIsCheckedOnTheTextTheParserReads_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -631,6 +598,18 @@ private slots:
         QTest::newRow("UTF-16, 100,000 levels") << inUtf16(deep) << int(Refused);
         QTest::newRow("UTF-7, shallow")
             << inUtf7(resourcesFile("", "<a><a/></a>")) << int(Accepted);
+        // Regression: a '[' or a quote in a processing instruction of the
+        // internal subset blinded the markup scan that guarded the depth,
+        // and 6,000 levels overflowed the stack in toString() at every
+        // start-up; without the character reference, at the first save.
+        const QByteArray levels
+            = QByteArray("<a>").repeated(6000) + QByteArray("</a>").repeated(6000);
+        QTest::newRow("'[' in the subset's instruction, 6,000 levels")
+            << resourcesFile("<!DOCTYPE R [<?x [?>]>", levels, " A=\"&#65;\"") << int(Refused);
+        QTest::newRow("the same without a reference")
+            << resourcesFile("<!DOCTYPE R [<?x [?>]>", levels) << int(Refused);
+        QTest::newRow("a quote in the subset's instruction, 6,000 levels")
+            << resourcesFile("<!DOCTYPE R [<?x \" ?>]>", levels, " A=\"&#65;\"") << int(Refused);
     }
 
     void depthIsCheckedOnTheTextTheParserReads()
@@ -645,6 +624,12 @@ private slots:
         record(probe);
         QCOMPARE(probe.read, verdict);
         QCOMPARE(probe.tables, verdict == Accepted ? filesTables({}) : builtIn);
+
+        // The first save survives too, and keeps a refused file as it was.
+        const Probe saved = runChild(home.path(), {QStringLiteral("write-back")});
+        QVERIFY2(saved.failure.isEmpty(), qPrintable(saved.failure));
+        if (verdict == Refused)
+            QCOMPARE(readBytes(resourcesPathIn(home.path())), content);
     }
 };
 
