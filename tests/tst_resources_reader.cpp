@@ -164,8 +164,13 @@ private slots:
         refused("10,000 levels in UTF-7",
                 "<?xml version=\"1.0\" encoding=\"UTF-7\"?>" + utf7.replace("<", "+ADw-"),
                 RESOURCES_READ_TOO_DEEP, 1, 38 + 3 + 3 * 255 + 1);
+        // Where the parser stops, so does the depth: nothing past it is read.
         refused("100,000 levels after an undeclared entity", nested(100000, "&unknown;"),
                 RESOURCES_READ_NOT_WELL_FORMED, 1, 12);
+        refused("257 levels after a repeated attribute", nested(257, "<x A=\"1\" A=\"2\"/>"),
+                RESOURCES_READ_NOT_WELL_FORMED, 1, 19);
+        // Decoded as U+FFFD, which XML allows.
+        ok("a byte that is not UTF-8", nested(256, "<x A=\"\xff\"/>"));
 
         refused("entity declaration",
                 "<?xml version=\"1.0\"?>\n<!DOCTYPE R [<!ENTITY e \"x\">]><R>&e;</R>",
