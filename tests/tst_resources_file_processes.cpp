@@ -32,9 +32,11 @@ struct ChildResult
 };
 
 ChildResult runChild(const QString &home, const QStringList &arguments,
-                     const QMap<QString, QString> &environment = {})
+                     const QMap<QString, QString> &environment = {},
+                     const QStringList &launcher = {})
 {
     cm_test::ChildOptions options;
+    options.launcher = launcher;
     options.home = home;
     options.environment = environment;
     options.timeoutMs = 120000;
@@ -198,6 +200,49 @@ private slots:
         else
             QCOMPARE(readBytes(path), oldFile);
         QCOMPARE(entriesOf(home.path()), QStringList {QStringLiteral(".ZEBResources")});
+    }
+
+    // A real full file system, not a size limit: a tmpfs of 64 KiB in a
+    // mount namespace of the child's own. A text shorter than the file's
+    // buffer meets the full disk only when it is flushed.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("freeBytes");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("nothing free, short text") << 0 << 20;
+        QTest::newRow("4 KiB free, text of some 8 KB") << 4096 << 120;
+        QTest::newRow("4 KiB free, text past the buffer") << 4096 << 1000;
+    }
+
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(int, freeBytes);
+        QFETCH(int, entries);
+        QString why;
+        const QStringList launcher = cm_test::privateMountNamespace(&why);
+        if (launcher.isEmpty())
+            QSKIP(qPrintable(why));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString oldPath = folder.filePath(QStringLiteral("old"));
+        const QString home = folder.filePath(QStringLiteral("home"));
+        QVERIFY(writeBytes(oldPath, oldFile));
+        QVERIFY(QDir().mkdir(home));
+
+        const ChildResult child
+            = runChild(home,
+                       {QStringLiteral("--tmpfs=65536"), QStringLiteral("write-full"), oldPath,
+                        QString::number(freeBytes), QString::number(entries)},
+                       {}, launcher);
+        VERIFY_CHILD_RAN(child);
+        qInfo("full disk, %d bytes free, %d entries: write %s, file of %s bytes, same as before "
+              "%s",
+              freeBytes, entries, qPrintable(child.values.value(QStringLiteral("write"))),
+              qPrintable(child.values.value(QStringLiteral("size"))),
+              qPrintable(child.values.value(QStringLiteral("same"))));
+        QCOMPARE(child.values.value(QStringLiteral("write")), QStringLiteral("0"));
+        QCOMPARE(child.values.value(QStringLiteral("same")), QStringLiteral("1"));
+        QCOMPARE(child.values.value(QStringLiteral("strays")), QStringLiteral("0"));
     }
 
     void readOnlyFileStaysForAnOrdinaryUser_data()

@@ -2,12 +2,12 @@
 
 #include "qt_compat_p.h"
 #include "resources_format_p.h"
+#include "resources_writer_p.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -143,16 +143,7 @@ bool COMDrawingResources::writeResourcesFile(QDomDocument &doc)
     if (!holdsOnlyXmlCharacters(written) || text.size() > maxFileSize)
         return false;
 
-    QSaveFile file(mResourcesPath);
-    // Writing in place would lose the old file to a failure half-way.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return cm_resources::saveResourcesBytes(mResourcesPath, text);
 }
 
 void COMDrawingResources::initDocumentTree(QDomDocument &doc, const QString &version)

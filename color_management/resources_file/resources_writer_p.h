@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#ifndef CM_RESOURCES_WRITER_P_H
+#define CM_RESOURCES_WRITER_P_H
+
+// Private to color_management: not part of its installed interface. It may
+// change or go from one version to the next without notice.
+
+// Writing the resources file: the bytes of a document, and their atomic
+// replacement of the file on disk.
+
+#include <QByteArray>
+#include <QString>
+
+namespace cm_resources {
+
+// Replaces the file at path with bytes, atomically: on any failure (a full
+// disk included) it returns false and the file is left as it was.
+bool saveResourcesBytes(const QString &path, const QByteArray &bytes);
+
+} // namespace cm_resources
+
+#endif
