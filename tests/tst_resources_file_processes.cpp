@@ -245,6 +245,31 @@ private slots:
         QCOMPARE(child.values.value(QStringLiteral("strays")), QStringLiteral("0"));
     }
 
+    // As root, a save through a link to /dev/null used to put a regular file
+    // in the device's place. The child hides the real /dev behind a tmpfs in
+    // its own mount namespace, so the real /dev/null is never at stake.
+    void linkToADeviceIsRefused()
+    {
+        QString why;
+        const QStringList launcher = cm_test::privateMountNamespace(&why);
+        if (launcher.isEmpty())
+            QSKIP(qPrintable(why));
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const ChildResult child
+            = runChild(home.path(), {QStringLiteral("write-over-null")}, {}, launcher);
+        VERIFY_CHILD_RAN(child);
+        if (child.values.contains(QStringLiteral("skip")))
+            QSKIP(qPrintable(child.values.value(QStringLiteral("skip"))));
+        qInfo("link to /dev/null: write %s, still the device %s, still a link %s",
+              qPrintable(child.values.value(QStringLiteral("write"))),
+              qPrintable(child.values.value(QStringLiteral("null-device"))),
+              qPrintable(child.values.value(QStringLiteral("link"))));
+        QCOMPARE(child.values.value(QStringLiteral("write")), QStringLiteral("0"));
+        QCOMPARE(child.values.value(QStringLiteral("null-device")), QStringLiteral("1"));
+        QCOMPARE(child.values.value(QStringLiteral("link")), QStringLiteral("1"));
+    }
+
     void readOnlyFileStaysForAnOrdinaryUser_data()
     {
         QTest::addColumn<int>("folderMode");

@@ -128,12 +128,6 @@ bool COMDrawingResources::readResourcesFile(QDomDocument &doc)
 
 bool COMDrawingResources::writeResourcesFile(QDomDocument &doc)
 {
-    // QSaveFile renames over an existing file whatever its permissions; a
-    // file the user may not write must stay as it is.
-    const QFileInfo target(mResourcesPath);
-    if (target.exists() && !target.isWritable())
-        return false;
-
     // UTF-8 whatever the locale: the parser takes a file without an
     // encoding declaration as UTF-8.
     const QString written = doc.toString(1);

@@ -16,7 +16,9 @@
 namespace cm_resources {
 
 // Replaces the file at path with bytes, atomically: on any failure (a full
-// disk included) it returns false and the file is left as it was.
+// disk included) it returns false and the file is left as it was. Replaces
+// only a regular file or a link to one (then the link's target, beside it),
+// and keeps its owner, group and permissions; refuses anything else.
 bool saveResourcesBytes(const QString &path, const QByteArray &bytes);
 
 } // namespace cm_resources

@@ -21,6 +21,12 @@
 //                                  COUNT entries: "write 0|1", "same 0|1" (the file still
 //                                  holds OLD byte for byte), "size BYTES", "strays N"
 //                                  (other files left in the home besides the filler)
+//   write-over-null                mounts a tmpfs over /dev with a null device of its own,
+//                                  links the resources file to /dev/null and writes:
+//                                  "write 0|1", "null-device 0|1" (/dev/null is still that
+//                                  device), "link 0|1" (the link is still there); or
+//                                  "skip REASON" where no device node can be made. Only in
+//                                  a private mount namespace, which hides the real /dev.
 //
 //   --measure                      after the command: "build-ms" (the registry's
 //                                  construction) and "peak-kb" (peak resident memory)
@@ -47,6 +53,7 @@
 #endif
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -54,6 +61,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -304,6 +312,31 @@ int writeFull(COMDrawingResources *registry, const QString &oldPath, qint64 free
     return 0;
 }
 
+int writeOverNull(COMDrawingResources *registry)
+{
+    // The tmpfs hides the real /dev from this process alone; should the save
+    // replace "/dev/null", it replaces the tmpfs's node, never the real one.
+    if (mount("tmpfs", "/dev", "tmpfs", MS_NOSUID, "size=65536,mode=0755") != 0)
+        fail("write-over-null: could not mount a tmpfs over /dev");
+    if (mknod("/dev/null", S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        out() << "skip cannot make a device node (needs root outside a user namespace)\n";
+        return 0;
+    }
+    const QString path = cm_test::resourcesPath(*registry);
+    if (symlink("/dev/null", QFile::encodeName(path).constData()) != 0)
+        fail("write-over-null: no link");
+    QDomDocument doc;
+    registry->initDocumentTree(doc, QStringLiteral("new"));
+    out() << "write " << int(registry->writeResourcesFile(doc)) << '\n';
+    struct stat null;
+    out() << "null-device "
+          << int(lstat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode)
+                 && null.st_rdev == makedev(1, 3))
+          << '\n';
+    out() << "link " << int(QFileInfo(path).symLinkTarget() == QLatin1String("/dev/null")) << '\n';
+    return 0;
+}
+
 int roundTrip(COMDrawingResources *registry, const QString &keyHex, const QString &versionHex)
 {
     QString key = QString::fromUtf8(QByteArray::fromHex(keyHex.toLatin1()));
@@ -375,6 +408,8 @@ int main(int argc, char **argv)
         status = writeBack(registry);
     else if (command == QLatin1String("write-full") && args.size() == 3)
         status = writeFull(registry, args.at(0), args.at(1).toLongLong(), args.at(2).toInt());
+    else if (command == QLatin1String("write-over-null") && args.isEmpty())
+        status = writeOverNull(registry);
     else if (command == QLatin1String("rewrite-loop") && args.size() == 2)
         rewriteLoop(registry, args.at(0), args.at(1));
     else
