@@ -123,8 +123,8 @@ private slots:
             QVERIFY(QFile::link(target, path));
             break;
         }
-        const QStringList homeBefore = QDir::home().entryList(QDir::AllEntries | QDir::Hidden
-                                                              | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList homeBefore = QDir::home().entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
         QDomDocument doc = newDocument();
         QCOMPARE(registry->writeResourcesFile(doc), written);
@@ -140,8 +140,9 @@ private slots:
             QVERIFY(info.isSymLink());
             QCOMPARE(info.symLinkTarget(), QFileInfo(target).absoluteFilePath());
             QVERIFY(readBytes(target).contains("VERSION=\"new\""));
-            QCOMPARE(QDir(away.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                 | QDir::NoDotAndDotDot),
+            QCOMPARE(QDir(away.path())
+                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                    | QDir::NoDotAndDotDot),
                      QStringList {QStringLiteral("target")});
             break;
         case Place::LinkToFifo:
