@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 color_management developers
 // SPDX-License-Identifier: MIT
 
-// Writing the resources file: what a save may replace and what it keeps of
-// the file it replaces. The device case runs in a child of its own, in a
-// private mount namespace (tst_resources_file_processes).
+// Writing the resources file: the same bytes for the same document (on
+// every run, in every process, on Qt 5 and Qt 6), nothing of a document
+// lost on the way, write-read-write stable; what a save may replace and what
+// it keeps of the file it replaces. The device case runs in a child of its
+// own, in a private mount namespace (tst_resources_file_processes).
 
 #include "COMDrawingResources.h"
+#include "child_process.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 
@@ -36,6 +39,44 @@ bool isFifo(const QString &path)
 {
     struct stat status;
     return ::lstat(encoded(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+QString dataFile(const QString &name)
+{
+    return QStringLiteral(CM_TEST_DATA_DIR "/resources_writer/") + name;
+}
+
+// Every node of a document, in order, with its kind, name, value and (for
+// an element) its attributes by name: equal for documents that hold the
+// same, whatever order the attributes are stored in.
+QStringList nodesOf(const QDomNode &parent)
+{
+    QStringList nodes;
+    for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        // The XML declaration names UTF-8 once written, whatever it named.
+        const bool declaration
+            = node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml");
+        QString line = QString::number(int(node.nodeType())) + QLatin1Char(' ') + node.nodeName()
+            + QLatin1Char('=') + (declaration ? QStringLiteral("(declaration)") : node.nodeValue());
+        const QDomNamedNodeMap attributes = node.attributes();
+        QStringList pairs;
+        for (int i = 0; i < attributes.count(); ++i)
+            pairs << attributes.item(i).nodeName() + QLatin1Char('=')
+                    + attributes.item(i).nodeValue();
+        pairs.sort();
+        line += QLatin1Char('[') + pairs.join(QLatin1Char(',')) + QLatin1Char(']');
+        nodes << line;
+        for (const QString &child : nodesOf(node))
+            nodes << QLatin1String("  ") + child;
+    }
+    return nodes;
+}
+
+QString describeDocument(const QDomDocument &doc)
+{
+    const QDomDocumentType type = doc.doctype();
+    return QStringLiteral("doctype %1 %2 %3\n").arg(type.name(), type.publicId(), type.systemId())
+        + nodesOf(doc).join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -75,6 +116,125 @@ private slots:
     }
 
     void cleanup() { clearPath(); }
+
+    // The checked-in file holds what the writer must give for the input, on
+    // Qt 5 and Qt 6 alike: attributes of the format first in their order,
+    // others by name, the indentation of QDomDocument::toString(1), UTF-8.
+    void writesTheExpectedBytes()
+    {
+        QVERIFY(writeBytes(userResourcesPath(), readBytes(dataFile(QStringLiteral("input.xml")))));
+        QDomDocument doc;
+        QVERIFY(registry->readResourcesFile(doc));
+        QVERIFY(registry->writeResourcesFile(doc));
+        const QByteArray written = readBytes(userResourcesPath());
+        QCOMPARE(QString::fromUtf8(written),
+                 QString::fromUtf8(readBytes(dataFile(QStringLiteral("expected.xml")))));
+        QCOMPARE(written, readBytes(dataFile(QStringLiteral("expected.xml"))));
+    }
+
+    // Qt's DOM keeps attributes in a hash seeded anew in every process: the
+    // same document, written by two processes, must still give one text.
+    void sameDocumentSameBytesInTwoProcesses()
+    {
+        QByteArray first;
+        for (int run = 0; run < 2; ++run) {
+            QTemporaryDir home;
+            QVERIFY(home.isValid());
+            const QString path = home.filePath(QStringLiteral(".ZEBResources"));
+            QVERIFY(writeBytes(path, readBytes(dataFile(QStringLiteral("input.xml")))));
+            cm_test::ChildOptions options;
+            options.home = home.path();
+            options.unset << QStringLiteral("QT_HASH_SEED");
+            const cm_test::ChildRun child = cm_test::runChild(
+                QStringLiteral(CM_RESOURCES_CHILD), {QStringLiteral("write-back")}, options);
+            QVERIFY2(child.succeeded(), qPrintable(child.diagnosis()));
+            QCOMPARE(child.output, QByteArray("read 1\nwrite 1\n"));
+            const QByteArray written = readBytes(path);
+            if (run == 0)
+                first = written;
+            else
+                QCOMPARE(written, first);
+        }
+    }
+
+    // Write, read, write: the second text is the first; the document read
+    // back holds every node the first did.
+    void writeReadWriteIsStable_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("the checked-in input") << readBytes(dataFile(QStringLiteral("input.xml")));
+        QTest::newRow("instruction followed by text")
+            << QByteArray("<RESOURCES><?pi data?>text<?pi?> more</RESOURCES>");
+        QTest::newRow("instruction, then an element")
+            << QByteArray("<RESOURCES>a<?pi data?><B/>b</RESOURCES>");
+        QTest::newRow("ISO-8859-1, characters beyond ASCII")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                          "<RESOURCES VERSION=\"\xe9\xe8\"><X A=\"\xfc\">\xe4</X></RESOURCES>");
+        QTest::newRow("KOI8-R") << QByteArray("<?xml version='1.0' encoding='KOI8-R'?>\n"
+                                              "<RESOURCES VERSION=\"\xc1\xc2\"/>");
+        QTest::newRow("white space and quotes in attributes")
+            << QByteArray("<RESOURCES A=\"&#9;x&#10;y&#13;z &quot;q&quot; 'a'\"/>");
+        QTest::newRow("carriage return in text")
+            << QByteArray("<RESOURCES><X>a&#13;b</X></RESOURCES>");
+        QTest::newRow("]]> in text, attribute and CDATA")
+            << QByteArray("<RESOURCES A=\"]]&gt;\"><X>]]&gt;</X><![CDATA[a]]]]><![CDATA[>b]]>"
+                          "</RESOURCES>");
+        QTest::newRow("comment ending in a dash, mixed content")
+            << QByteArray("<RESOURCES>t<!--c- -->u<Y/><!---->v</RESOURCES>");
+        QTest::newRow("supplementary character")
+            << QByteArray("<RESOURCES VERSION=\"\xf0\x9f\x98\x80\">\xf0\x9d\x84\x9e</RESOURCES>");
+        QTest::newRow("document type with identifiers")
+            << QByteArray("<!DOCTYPE RESOURCES PUBLIC \"-//x//y\" 'has \"quotes\"'>"
+                          "<RESOURCES/>");
+    }
+
+    void writeReadWriteIsStable()
+    {
+        QFETCH(QByteArray, text);
+        const QString path = userResourcesPath();
+        QVERIFY(writeBytes(path, text));
+        QDomDocument first;
+        QVERIFY(registry->readResourcesFile(first));
+        QVERIFY(registry->writeResourcesFile(first));
+        const QByteArray once = readBytes(path);
+        QDomDocument second;
+        QVERIFY2(registry->readResourcesFile(second), once.constData());
+        QCOMPARE(describeDocument(second), describeDocument(first));
+        QVERIFY(registry->writeResourcesFile(second));
+        QCOMPARE(readBytes(path), once);
+    }
+
+    // What reading takes, writing keeps readable: a character that a file
+    // smuggles in (a reference in a legacy encoding) is either refused on
+    // reading, or the save refuses to write it; the file on disk can always
+    // be read back.
+    void whatReadingTakesWritingKeepsReadable_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        for (const char *encoding : {"ISO-8859-1", "KOI8-R", "UTF-8"}) {
+            for (const char *reference : {"&#xFFFF;", "&#xFFFE;", "&#xD800;", "&#xDC00;", "&#1;"}) {
+                QTest::addRow("%s %s", encoding, reference)
+                    << QByteArray("<?xml version=\"1.0\" encoding=\"") + encoding
+                        + "\"?>\n<RESOURCES VERSION=\"" + reference + "\"><X>" + reference
+                        + "</X></RESOURCES>";
+            }
+        }
+    }
+
+    void whatReadingTakesWritingKeepsReadable()
+    {
+        QFETCH(QByteArray, text);
+        const QString path = userResourcesPath();
+        QVERIFY(writeBytes(path, text));
+        QDomDocument doc;
+        if (!registry->readResourcesFile(doc))
+            return; // refused on reading: nothing to write
+        const bool written = registry->writeResourcesFile(doc);
+        if (!written)
+            QCOMPARE(readBytes(path), text);
+        QDomDocument again;
+        QVERIFY2(registry->readResourcesFile(again), readBytes(path).constData());
+    }
 
     void replacesOnlyARegularFile_data()
     {

@@ -73,21 +73,6 @@ bool holdsOnlyXmlCharacters(const QString &text)
     return true;
 }
 
-// The text as UTF-8. A document read from a file in another encoding keeps
-// that file's XML declaration, which must now name UTF-8: left as it was,
-// the file would be read back in the old encoding and every character
-// beyond ASCII would change. Written anew rather than edited, since Qt
-// writes a declaration back between quotes that its values may hold.
-QByteArray asUtf8(QString text)
-{
-    if (text.startsWith(QLatin1String("<?xml")) && text.size() > 5 && text.at(5).isSpace()) {
-        const int end = text.indexOf(QLatin1String("?>"));
-        if (end > 0)
-            text.replace(0, end + 2, QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>"));
-    }
-    return text.toUtf8();
-}
-
 } // namespace
 
 bool COMDrawingResources::readResourcesFile(QDomDocument &doc)
@@ -128,16 +113,7 @@ bool COMDrawingResources::readResourcesFile(QDomDocument &doc)
 
 bool COMDrawingResources::writeResourcesFile(QDomDocument &doc)
 {
-    // UTF-8 whatever the locale: the parser takes a file without an
-    // encoding declaration as UTF-8.
-    const QString written = doc.toString(1);
-    const QByteArray text = asUtf8(written);
-    // A file that reading would refuse would lose every entry at the next
-    // start; the previous one is kept instead.
-    if (!holdsOnlyXmlCharacters(written) || text.size() > maxFileSize)
-        return false;
-
-    return cm_resources::saveResourcesBytes(mResourcesPath, text);
+    return cm_resources::writeResourcesDocument(mResourcesPath, doc);
 }
 
 void COMDrawingResources::initDocumentTree(QDomDocument &doc, const QString &version)

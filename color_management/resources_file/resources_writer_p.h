@@ -13,7 +13,18 @@
 #include <QByteArray>
 #include <QString>
 
+class QDomDocument;
+
 namespace cm_resources {
+
+// The bytes of the resources file for doc: UTF-8, the same for the same
+// document on every run and on Qt 5 and Qt 6. Empty when the document
+// cannot be written as a file that reading takes back (a character that
+// XML forbids, over 1 MiB, nested deeper than 256 levels, not well-formed).
+QByteArray resourcesDocumentBytes(const QDomDocument &doc);
+
+// resourcesDocumentBytes(doc) saved with saveResourcesBytes().
+bool writeResourcesDocument(const QString &path, const QDomDocument &doc);
 
 // Replaces the file at path with bytes, atomically: on any failure (a full
 // disk included) it returns false and the file is left as it was. Replaces
