@@ -320,7 +320,7 @@ private slots:
         QFETCH(bool, unset);
         const passwd *user = ::getpwuid(::getuid());
         if (!user || !user->pw_dir || user->pw_dir[0] != '/')
-            QSKIP("the user database has no home for this user");
+            CM_SKIP("the user database has no home for this user");
         cm_test::ChildOptions options;
         options.unset << QStringLiteral("PROBE_HOME_DIR");
         if (unset)

@@ -221,7 +221,7 @@ private slots:
         QString why;
         const QStringList launcher = cm_test::privateMountNamespace(&why);
         if (launcher.isEmpty())
-            QSKIP(qPrintable(why));
+            CM_SKIP(qPrintable(why));
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString oldPath = folder.filePath(QStringLiteral("old"));
@@ -253,14 +253,14 @@ private slots:
         QString why;
         const QStringList launcher = cm_test::privateMountNamespace(&why);
         if (launcher.isEmpty())
-            QSKIP(qPrintable(why));
+            CM_SKIP(qPrintable(why));
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const ChildResult child
             = runChild(home.path(), {QStringLiteral("write-over-null")}, {}, launcher);
         VERIFY_CHILD_RAN(child);
         if (child.values.contains(QStringLiteral("skip")))
-            QSKIP(qPrintable(child.values.value(QStringLiteral("skip"))));
+            CM_SKIP(qPrintable(child.values.value(QStringLiteral("skip"))));
         qInfo("link to /dev/null: write %s, still the device %s, still a link %s",
               qPrintable(child.values.value(QStringLiteral("write"))),
               qPrintable(child.values.value(QStringLiteral("null-device"))),

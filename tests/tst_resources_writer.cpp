@@ -211,25 +211,34 @@ private slots:
     void whatReadingTakesWritingKeepsReadable_data()
     {
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("mustWrite"); // once read
         for (const char *encoding : {"ISO-8859-1", "KOI8-R", "UTF-8"}) {
             for (const char *reference : {"&#xFFFF;", "&#xFFFE;", "&#xD800;", "&#xDC00;", "&#1;"}) {
                 QTest::addRow("%s %s", encoding, reference)
                     << QByteArray("<?xml version=\"1.0\" encoding=\"") + encoding
                         + "\"?>\n<RESOURCES VERSION=\"" + reference + "\"><X>" + reference
-                        + "</X></RESOURCES>";
+                        + "</X></RESOURCES>"
+                    << false;
             }
         }
+        // Found by fuzzing: Qt 5's DOM reads this name, its stream reader
+        // does not; a file that was read must stay writable.
+        QTest::newRow("name with a Hangul letter") << QByteArray("<RESOURCES><LI\xe3\x85\x8e"
+                                                                 "E NAME=\"rope\"/></RESOURCES>")
+                                                   << true;
     }
 
     void whatReadingTakesWritingKeepsReadable()
     {
         QFETCH(QByteArray, text);
+        QFETCH(bool, mustWrite);
         const QString path = userResourcesPath();
         QVERIFY(writeBytes(path, text));
         QDomDocument doc;
         if (!registry->readResourcesFile(doc))
             return; // refused on reading: nothing to write
         const bool written = registry->writeResourcesFile(doc);
+        QVERIFY(written || !mustWrite);
         if (!written)
             QCOMPARE(readBytes(path), text);
         QDomDocument again;
@@ -348,7 +357,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, throughLink);
         if (otherOwner && ::geteuid() != 0)
-            QSKIP("only root can give a file to another user");
+            CM_SKIP("only root can give a file to another user");
         constexpr uid_t otherId = 65534;
         const QString path = userResourcesPath();
         const QString file = throughLink ? elsewhere.filePath(QStringLiteral("owned")) : path;

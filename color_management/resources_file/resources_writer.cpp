@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -360,15 +359,14 @@ private:
     }
 };
 
-// True when the text is XML that reading can take back: well-formed, as
-// QXmlStreamReader sees it, whatever a caller's document held (a name that
-// is no name, a comment with "--").
-bool isWellFormed(const QByteArray &bytes)
+// True when the text parses back, with the very parser that reading uses,
+// whatever a caller's document held (a name that is no name, a comment with
+// "--"). Not a stricter parser: Qt 5's QXmlStreamReader refuses names that
+// its DOM parser reads, and a file that was read must stay writable.
+bool readsBack(const QByteArray &bytes)
 {
-    QXmlStreamReader reader(bytes);
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
+    QDomDocument parsed;
+    return parsed.setContent(bytes, false);
 }
 
 } // namespace
@@ -380,7 +378,7 @@ QByteArray resourcesDocumentBytes(const QDomDocument &doc)
     if (!serialiser.ok)
         return QByteArray();
     const QByteArray bytes = serialiser.text.toUtf8();
-    if (bytes.size() > maxFileSize || !isWellFormed(bytes))
+    if (bytes.size() > maxFileSize || !readsBack(bytes))
         return QByteArray();
     return bytes;
 }
