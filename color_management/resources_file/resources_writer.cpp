@@ -404,9 +404,13 @@ bool saveResourcesBytes(const QString &path, const QByteArray &bytes)
     // saving for a user through sudo must not take the user's file away.
     // If they cannot be kept, nothing is replaced.
     if (target.exists) {
+        // Compared with the new file itself: a folder's set-group-ID bit
+        // gives it the folder's group.
         const struct stat &old = target.status;
-        const bool sameOwner = old.st_uid == ::geteuid() && old.st_gid == ::getegid();
-        if ((!sameOwner && ::fchown(file.handle(), old.st_uid, old.st_gid) != 0)
+        struct stat made;
+        if (::fstat(file.handle(), &made) != 0
+            || ((made.st_uid != old.st_uid || made.st_gid != old.st_gid)
+                && ::fchown(file.handle(), old.st_uid, old.st_gid) != 0)
             || ::fchmod(file.handle(), old.st_mode & 07777) != 0) {
             file.cancelWriting();
             return false;
