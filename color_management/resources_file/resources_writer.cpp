@@ -3,7 +3,9 @@
 
 #include "resources_file/resources_writer_p.h"
 
+#include "COMResourcesReader.h"
 #include "resources_file/resources_format_p.h"
+#include "resources_file/resources_reader_p.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -66,11 +68,6 @@ SaveTarget saveTarget(const QString &path)
     return target;
 }
 
-// The largest file that reading takes, and its deepest nesting: a document
-// beyond either would be written only to be refused at the next start.
-constexpr qint64 maxFileSize = 1 << 20;
-constexpr int maxNesting = 256;
-
 // Writes a document as text with the layout of QDomDocument::toString(1),
 // one space of indentation a level. Qt's own serialiser cannot give the same
 // bytes twice: it writes an element's attributes in the order of its
@@ -80,9 +77,7 @@ constexpr int maxNesting = 256;
 // which they were read, so no order of reading is left to keep, and their
 // names are the one order that holds on every run. Besides, a processing
 // instruction followed by text is not given a line break of its own (Qt's
-// grew the text by one on every save), and every character is checked
-// against those XML allows, so that nothing is written that reading would
-// refuse.
+// grew the text by one on every save).
 class Serialiser
 {
 public:
@@ -128,24 +123,12 @@ private:
             text += QLatin1Char('\n');
     }
 
-    // Appends s, refusing any character that XML 1.0 does not allow: a
-    // control character, a lone surrogate, U+FFFE or U+FFFF. UTF-8 cannot
-    // carry a lone surrogate and reading refuses the others.
+    // Refuses any character that XML does not allow: UTF-8 cannot carry a
+    // lone surrogate, and reading refuses the others.
     void checked(const QString &s)
     {
-        for (int i = 0; i < s.size(); ++i) {
-            const QChar c = s.at(i);
-            if (c.unicode() < 0x20) {
-                if (c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-                    ok = false;
-            } else if (c.isHighSurrogate()) {
-                if (i + 1 == s.size() || !s.at(i + 1).isLowSurrogate())
-                    ok = false;
-                ++i;
-            } else if (c.isLowSurrogate() || c.unicode() >= 0xfffe) {
-                ok = false;
-            }
-        }
+        if (cm_resources::firstForbiddenCharacter(s) >= 0)
+            ok = false;
     }
 
     // Character data as Qt writes it: "<" and "&" always, ">" after "]]";
@@ -242,7 +225,8 @@ private:
 
     void element(const QDomElement &element, int depth)
     {
-        if (depth >= maxNesting) {
+        // Reading refuses deeper files; and the walk recurses per level.
+        if (depth >= cm_resources::maxNesting) {
             ok = false;
             return;
         }
@@ -359,16 +343,6 @@ private:
     }
 };
 
-// True when the text parses back, with the very parser that reading uses,
-// whatever a caller's document held (a name that is no name, a comment with
-// "--"). Not a stricter parser: Qt 5's QXmlStreamReader refuses names that
-// its DOM parser reads, and a file that was read must stay writable.
-bool readsBack(const QByteArray &bytes)
-{
-    QDomDocument parsed;
-    return parsed.setContent(bytes, false);
-}
-
 } // namespace
 
 QByteArray resourcesDocumentBytes(const QDomDocument &doc)
@@ -378,7 +352,11 @@ QByteArray resourcesDocumentBytes(const QDomDocument &doc)
     if (!serialiser.ok)
         return QByteArray();
     const QByteArray bytes = serialiser.text.toUtf8();
-    if (bytes.size() > maxFileSize || !readsBack(bytes))
+    // What reading would refuse is not written: the next start would lose
+    // every entry. Judged by the reader itself, whatever a caller's document
+    // held (a name that is no name, a comment with "--"), so that writing
+    // is never stricter than reading, nor more lenient.
+    if (bytes.size() > cm_resources::maxFileSize || !ReadResourcesBytes(bytes).isOk())
         return QByteArray();
     return bytes;
 }
