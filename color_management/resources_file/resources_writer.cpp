@@ -137,7 +137,6 @@ private:
     void escaped(const QString &s, bool attribute)
     {
         checked(s);
-        text.reserve(text.size() + s.size());
         for (int i = 0; i < s.size(); ++i) {
             const QChar c = s.at(i);
             if (c == QLatin1Char('<'))
