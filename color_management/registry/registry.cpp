@@ -1,5 +1,6 @@
 #include "COMDrawingResources.h"
 
+#include "registry/register_lock_p.h"
 #include "registry/registry_p.h"
 #include "zeb_info.h"
 
@@ -94,6 +95,10 @@ QColor COMDrawingResources::getColorForPortType(QString portType)
 
 void COMDrawingResources::setCategoryColor(const QString &category, const QColor &colour)
 {
+    // getComponentColor reads the table under the register's lock from any
+    // thread; every change of the table takes it for writing. setResources
+    // (and so readConfig) changes categories through here.
+    cm_registry::RegisterWriteGuard locker(mCompRegisterLock);
     QColor *&slot = mCategoryColors[category];
     // The old record stays alive: callers may still hold a pointer to it.
     if (slot)
