@@ -68,13 +68,16 @@ private slots:
                 <LINE NAME="signal" R="255" G="0" B="0" PEN_STYLE="4"/>
                 <LINE NAME="hflow" R="0" G="128" B="128" PEN_STYLE="2"/>
               </LINE_COLOR></RESOURCES>)"));
-        }) << QStringList {QStringLiteral("lib07"), QStringLiteral("lib13"), QStringLiteral("new_key")}
+        })
+                                  << QStringList {QStringLiteral("lib07"), QStringLiteral("lib13"),
+                                                  QStringLiteral("new_key")}
                                   << QStringList {QStringLiteral("hflow")} << 5;
         QTest::newRow("document, a line look only") << Change([](COMDrawingResources &r) {
             r.setResources(parse(R"(<RESOURCES><LINE_COLOR>
                 <LINE NAME="hflow" R="0" G="0" B="255" PEN_STYLE="3"/>
               </LINE_COLOR></RESOURCES>)"));
-        }) << QStringList {} << QStringList {QStringLiteral("hflow")} << 0;
+        }) << QStringList {} << QStringList {QStringLiteral("hflow")}
+                                                    << 0;
         QTest::newRow("document, a key set and set back") << Change([](COMDrawingResources &r) {
             r.setResources(parse(R"(<RESOURCES><CATEGORY_COLOR>
                 <CATEGORY NAME="lib01" R="1" G="1" B="1"/>
@@ -86,9 +89,11 @@ private slots:
             << QStringList {} << QStringList {} << 0;
         QTest::newRow("setCategoryColor") << Change([](COMDrawingResources &r) {
             r.setCategoryColor(QStringLiteral("lib13"), QColor(1, 2, 3));
-        }) << QStringList {QStringLiteral("lib13")} << QStringList {} << 0;
+        }) << QStringList {QStringLiteral("lib13")}
+                                          << QStringList {} << 0;
         QTest::newRow("setCategoryColor, same colour") << Change([](COMDrawingResources &r) {
-            r.setCategoryColor(QStringLiteral("lib13"), *r.getCategoryColor(QStringLiteral("lib13")));
+            r.setCategoryColor(QStringLiteral("lib13"),
+                               *r.getCategoryColor(QStringLiteral("lib13")));
         }) << QStringList {} << QStringList {} << 0;
         QTest::newRow("reset, nothing to do") << Change([](COMDrawingResources &r) {
             r.resetCategoryColor(QStringLiteral("lib13"));
@@ -105,8 +110,9 @@ private slots:
         QFETCH(int, categorySignals);
 
         QStringList order;
-        const auto perEntry = connect(registry, &COMDrawingResources::signalCategoryResourcesChanged,
-                                      this, [&order] { order << QStringLiteral("entry"); });
+        const auto perEntry
+            = connect(registry, &COMDrawingResources::signalCategoryResourcesChanged, this,
+                      [&order] { order << QStringLiteral("entry"); });
         // The listener sees the whole change applied.
         QStringList seenHflow;
         const auto batched = connect(
@@ -129,7 +135,8 @@ private slots:
             return;
         QCOMPARE(spy.at(0).at(0).toStringList(), categories);
         QCOMPARE(spy.at(0).at(1).toStringList(), lineTypes);
-        QCOMPARE(seenHflow.first(), SerializeColor(registry->getLineLook(QStringLiteral("hflow"))->color));
+        QCOMPARE(seenHflow.first(),
+                 SerializeColor(registry->getLineLook(QStringLiteral("hflow"))->color));
     }
 
     void resetsCarryWhatTheyChanged()

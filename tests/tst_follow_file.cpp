@@ -135,9 +135,9 @@ private slots:
 
     void toolCreatingTheFileIsSeen()
     {
-        QVERIFY(runElsewhere(QStringLiteral(CM_DRAWING_RESOURCES_TOOL),
-                             {QStringLiteral("set-category"), QStringLiteral("lib07"),
-                              QStringLiteral("#1e90ff")}));
+        QVERIFY(runElsewhere(
+            QStringLiteral(CM_DRAWING_RESOURCES_TOOL),
+            {QStringLiteral("set-category"), QStringLiteral("lib07"), QStringLiteral("#1e90ff")}));
         QVERIFY(waitForOneNotice());
         QCOMPARE(noticeCategories(), QStringList {QStringLiteral("lib07")});
         QCOMPARE(noticeLineTypes(), QStringList {});
@@ -158,7 +158,8 @@ private slots:
 
         QVERIFY(runElsewhere(QStringLiteral("mv"), {aside, userFile()}));
         QVERIFY(waitForOneNotice());
-        QCOMPARE(noticeCategories(), (QStringList {QStringLiteral("lib07"), QStringLiteral("lib13")}));
+        QCOMPARE(noticeCategories(),
+                 (QStringList {QStringLiteral("lib07"), QStringLiteral("lib13")}));
         QCOMPARE(noticeLineTypes(), QStringList {QStringLiteral("hflow")});
         QCOMPARE(entries->size(), 1);
         QCOMPARE(colour("lib07"), builtin("lib07"));
@@ -219,7 +220,8 @@ private slots:
         // Shell built-ins only, so the five writes come within a moment.
         QVERIFY(shell(QStringLiteral(
             "for i in 1 2 3 4 5; do printf '<RESOURCES><CATEGORY_COLOR><CATEGORY NAME=\"lib13\" "
-            "R=\"%s\" G=\"0\" B=\"0\"/></CATEGORY_COLOR></RESOURCES>' \"$i\" > \"$HOME/.ZEBResources\"; "
+            "R=\"%s\" G=\"0\" B=\"0\"/></CATEGORY_COLOR></RESOURCES>' \"$i\" > "
+            "\"$HOME/.ZEBResources\"; "
             "done")));
         QVERIFY(waitForOneNotice());
         QCOMPARE(entries->size(), 1);
@@ -246,11 +248,12 @@ private slots:
         // The next change from elsewhere lays the file over the built-in
         // values again.
         updates->clear();
-        QVERIFY(runElsewhere(QStringLiteral(CM_DRAWING_RESOURCES_TOOL),
-                             {QStringLiteral("set-category"), QStringLiteral("lib13"),
-                              QStringLiteral("#010203")}));
+        QVERIFY(runElsewhere(
+            QStringLiteral(CM_DRAWING_RESOURCES_TOOL),
+            {QStringLiteral("set-category"), QStringLiteral("lib13"), QStringLiteral("#010203")}));
         QVERIFY(waitForOneNotice());
-        QCOMPARE(noticeCategories(), (QStringList {QStringLiteral("lib09"), QStringLiteral("lib13")}));
+        QCOMPARE(noticeCategories(),
+                 (QStringList {QStringLiteral("lib09"), QStringLiteral("lib13")}));
         QCOMPARE(colour("lib09"), builtin("lib09"));
         QCOMPARE(colour("lib07"), QColor(5, 5, 5));
     }
@@ -259,9 +262,9 @@ private slots:
     {
         registry->setFollowingResourcesFile(false);
         QVERIFY(!registry->isFollowingResourcesFile());
-        QVERIFY(runElsewhere(QStringLiteral(CM_DRAWING_RESOURCES_TOOL),
-                             {QStringLiteral("set-category"), QStringLiteral("lib13"),
-                              QStringLiteral("#0a0b0c")}));
+        QVERIFY(runElsewhere(
+            QStringLiteral(CM_DRAWING_RESOURCES_TOOL),
+            {QStringLiteral("set-category"), QStringLiteral("lib13"), QStringLiteral("#0a0b0c")}));
         QTest::qWait(200);
         QCOMPARE(updates->size(), 0);
         QCOMPARE(colour("lib13"), QColor(1, 2, 3));

@@ -96,7 +96,8 @@ private slots:
 
         const QStringList lineTypes = registry->getLineTypeKeys();
         QCOMPARE(lineTypes.mid(0, registry->getLineList().size()), registry->getLineList());
-        QCOMPARE(lineTypes.mid(registry->getLineList().size()), QStringList {QStringLiteral("steam")});
+        QCOMPARE(lineTypes.mid(registry->getLineList().size()),
+                 QStringList {QStringLiteral("steam")});
         for (const QString &key : lineTypes)
             QVERIFY2(registry->getLineLook(key), qPrintable(key));
         for (const QString &key : categories)
@@ -130,7 +131,8 @@ private slots:
         registry->registerComp(QStringLiteral("Valve_01"), QStringLiteral("lib07"));
         QCOMPARE(registry->getRegisteredComponents(),
                  (QStringList {QStringLiteral("Pump"), QStringLiteral("Valve_01")}));
-        QCOMPARE(registry->getComponentCategory(QStringLiteral("Valve_01")), QStringLiteral("lib13"));
+        QCOMPARE(registry->getComponentCategory(QStringLiteral("Valve_01")),
+                 QStringLiteral("lib13"));
         QCOMPARE(registry->getComponentCategory(QStringLiteral("Pump")), QStringLiteral("lib02"));
         QVERIFY(registry->getComponentCategory(QStringLiteral("Motor")).isNull());
         registry->unregisterComp(QStringLiteral("Valve_01"));
@@ -165,14 +167,13 @@ private slots:
         QTest::addColumn<int>("removed");
         QTest::addColumn<QStringList>("left");
 
-        QTest::newRow("category, repeated") << true << QStringLiteral("lib07") << 2
-                                            << QStringList {QStringLiteral("lib01"),
-                                                            QStringLiteral("lib07")};
-        QTest::newRow("category, absent") << true << QStringLiteral("lib55") << 0
-                                          << QStringList {QStringLiteral("lib07"),
-                                                          QStringLiteral("lib01"),
-                                                          QStringLiteral("lib07"),
-                                                          QStringLiteral("lib07")};
+        QTest::newRow("category, repeated")
+            << true << QStringLiteral("lib07") << 2
+            << QStringList {QStringLiteral("lib01"), QStringLiteral("lib07")};
+        QTest::newRow("category, absent")
+            << true << QStringLiteral("lib55") << 0
+            << QStringList {QStringLiteral("lib07"), QStringLiteral("lib01"),
+                            QStringLiteral("lib07"), QStringLiteral("lib07")};
         QTest::newRow("line type") << false << QStringLiteral("hflow") << 1 << QStringList {};
     }
 
