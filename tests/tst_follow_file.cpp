@@ -10,6 +10,7 @@
 #include "test_main.h"
 
 #include <COMDrawingResources.h>
+#include <COMResourcesReader.h>
 
 #include <QDir>
 #include <QDomDocument>
@@ -64,9 +65,6 @@ bool writeAside(const QString &path, const QByteArray &text)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
-
-// The reader's verdict on a file that is not well-formed XML.
-constexpr int kNotWellFormed = 5;
 
 } // namespace
 
@@ -197,7 +195,7 @@ private slots:
         QVERIFY(refusals->wait(5000));
         QTest::qWait(150);
         QCOMPARE(refusals->size(), 1);
-        QCOMPARE(refusals->at(0).at(0).toInt(), kNotWellFormed);
+        QCOMPARE(refusals->at(0).at(0).toInt(), int(RESOURCES_READ_NOT_WELL_FORMED));
         QCOMPARE(refusals->at(0).at(1).toString(), userFile());
         QCOMPARE(updates->size(), 0);
         QCOMPARE(entries->size(), 0);

@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,11 +113,14 @@ QByteArray resourcesFile(const QByteArray &doctype, const QByteArray &inside,
         + "\n </CATEGORY_COLOR>\n</RESOURCES>\n";
 }
 
-// The NAME of the first CATEGORY as the parser reads it from the text.
+// The NAME of the first CATEGORY as Qt's stream parser, which reading uses
+// on every Qt, reads it from the text.
 QString nameAsParsed(const QByteArray &content)
 {
     QDomDocument doc;
-    doc.setContent(content, false);
+    QXmlStreamReader reader(content);
+    reader.setNamespaceProcessing(false);
+    doc.setContent(&reader, false);
     return doc.elementsByTagName(QStringLiteral("CATEGORY"))
         .item(0)
         .toElement()
@@ -541,6 +545,39 @@ private slots:
     // Regression: the depth check read the bytes, the parser the text they
     // encode; in UTF-7 the nesting was invisible to the check and 100,000
     // levels overflowed the parser's stack.
+    // Regression: a '[' or a quote in a processing instruction of the
+    // internal subset blinded the markup scan that guarded the depth, and
+    // 6,000 levels overflowed the stack in toString() at every start-up;
+    // without the character reference, at the first save.
+    void subsetThatBlindedTheDepthGuard_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray levels
+            = QByteArray("<a>").repeated(6000) + QByteArray("</a>").repeated(6000);
+        QTest::newRow("with a reference")
+            << resourcesFile("<!DOCTYPE R [<?x [?>]>", levels, " A=\"&#65;\"");
+        QTest::newRow("without") << resourcesFile("<!DOCTYPE R [<?x [?>]>", levels);
+        QTest::newRow("a quote in the instruction")
+            << resourcesFile("<!DOCTYPE R [<?x \" ?>]>", levels, " A=\"&#65;\"");
+    }
+
+    void subsetThatBlindedTheDepthGuard()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+
+        const Probe probe = buildIn(home, Setup::File, content);
+        QVERIFY2(probe.failure.isEmpty(), qPrintable(probe.failure));
+        record(probe);
+        QCOMPARE(probe.read, 0);
+        QCOMPARE(probe.tables, builtIn);
+
+        const Probe saved = runChild(home.path(), {QStringLiteral("write-back")});
+        QVERIFY2(saved.failure.isEmpty(), qPrintable(saved.failure));
+        QCOMPARE(readBytes(resourcesPathIn(home.path())), content);
+    }
+
     void depthIsCheckedOnTheTextTheParserReads_data()
     {
         QTest::addColumn<QByteArray>("content");

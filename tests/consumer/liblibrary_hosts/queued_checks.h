@@ -13,8 +13,8 @@
 #include <COMDrawingResources.h>
 
 #include <QCoreApplication>
-#include <QObject>
 #include <QEvent>
+#include <QObject>
 
 #include <cstdio>
 
