@@ -16,6 +16,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -190,6 +191,12 @@ private slots:
 
         // Written in place and stopped half-way: refused, nothing changes.
         expectedRefusals = 1;
+        // The status reaches a queued listener too.
+        RESOURCES_READ_STATUS queuedStatus = RESOURCES_READ_OK;
+        const auto queued = connect(
+            registry, &COMDrawingResources::signalResourcesFileRefused, this,
+            [&queuedStatus](RESOURCES_READ_STATUS status) { queuedStatus = status; },
+            Qt::QueuedConnection);
         QVERIFY(writeAside(aside, whole.left(whole.size() / 2)));
         QVERIFY(runElsewhere(QStringLiteral("cp"), {aside, userFile()}));
         QVERIFY(refusals->wait(5000));
@@ -200,6 +207,8 @@ private slots:
         QCOMPARE(updates->size(), 0);
         QCOMPARE(entries->size(), 0);
         QCOMPARE(colour("lib13"), QColor(1, 2, 3));
+        QCOMPARE(queuedStatus, RESOURCES_READ_NOT_WELL_FORMED);
+        disconnect(queued);
 
         // Finished: now it counts.
         QVERIFY(writeAside(aside, whole));
@@ -254,6 +263,26 @@ private slots:
                  (QStringList {QStringLiteral("lib09"), QStringLiteral("lib13")}));
         QCOMPARE(colour("lib09"), builtin("lib09"));
         QCOMPARE(colour("lib07"), QColor(5, 5, 5));
+    }
+
+    void turnedOnFromAnotherThread()
+    {
+        QVERIFY(runElsewhere(QStringLiteral("rm"), {userFile()}));
+        QVERIFY(waitForOneNotice());
+        updates->clear();
+        registry->setFollowingResourcesFile(false);
+
+        // Queued to the registry's thread, which owns the watch.
+        QThread *worker = QThread::create([this] { registry->setFollowingResourcesFile(true); });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        QTRY_VERIFY(registry->isFollowingResourcesFile());
+        QVERIFY(runElsewhere(
+            QStringLiteral(CM_DRAWING_RESOURCES_TOOL),
+            {QStringLiteral("set-category"), QStringLiteral("lib13"), QStringLiteral("#010203")}));
+        QVERIFY(waitForOneNotice());
+        QCOMPARE(colour("lib13"), QColor(1, 2, 3));
     }
 
     void turnedOffFollowsNoMore()
