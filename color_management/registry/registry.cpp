@@ -96,12 +96,13 @@ void COMDrawingResources::setCategoryColor(const QString &category, const QColor
 {
     // Before any lock: the batched notice goes out when the scope ends.
     cm_registry::ChangeScope change(*this);
-    COMDrawingResourcesPrivate::noteCategory(*this, category);
     QColor *&slot = mCategoryColors[category];
+    const QColor *before = slot;
     // The old record stays alive: callers may still hold a pointer to it.
     if (slot)
         d->retiredCategoryColors.append(slot);
     slot = new QColor(colour);
+    d->changes.categories.note(category, cm_registry::ChangeBatch::valueOf(before), colour);
 }
 
 extern "C" const char *GetDLLVersion_color_management()
