@@ -486,6 +486,39 @@ private slots:
             QCOMPARE(onDisk, previous);
     }
 
+    // A document built deeper than reading takes would lose every entry
+    // at the next start, and its serialising recurses per level.
+    void documentDeeperThanTheLimitIsNotWritten_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("at the limit") << 256 << true;
+        QTest::newRow("a level deeper") << 257 << false;
+        QTest::newRow("10,000 levels") << 10000 << false;
+    }
+
+    void documentDeeperThanTheLimitIsNotWritten()
+    {
+        QFETCH(int, levels);
+        QFETCH(bool, written);
+        const QByteArray previous = resourcesFile("<!DOCTYPE RESOURCES>", QByteArray());
+        QVERIFY(writeBytes(userResourcesPath(), previous));
+
+        QDomDocument doc;
+        registry->initDocumentTree(doc, QStringLiteral("deep"));
+        QDomElement parent = doc.documentElement();
+        for (int level = 2; level <= levels; ++level)
+            parent = parent.appendChild(doc.createElement(QStringLiteral("a"))).toElement();
+
+        QCOMPARE(registry->writeResourcesFile(doc), written);
+        QDomDocument readBack;
+        QVERIFY(registry->readResourcesFile(readBack));
+        if (written)
+            QCOMPARE(cm_test::dump(readBack), cm_test::dump(doc));
+        else
+            QCOMPARE(readBytes(userResourcesPath()), previous);
+    }
+
     // Regression: a named pipe blocked the start-up for good, and /dev/zero
     // was read until memory ran out.
     void onlyARegularFileIsRead_data()

@@ -275,6 +275,8 @@ private slots:
         QTest::newRow("at the limit") << "limit" << RESOURCES_READ_OK;
         QTest::newRow("no permission to read") << "unreadable" << RESOURCES_READ_UNREADABLE;
         QTest::newRow("not well-formed") << "broken" << RESOURCES_READ_NOT_WELL_FORMED;
+        // A regular file of size 0 whose first byte cannot be read (EIO).
+        QTest::newRow("read error") << "io-error" << RESOURCES_READ_UNREADABLE;
     }
 
     void path()
@@ -306,9 +308,14 @@ private slots:
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else if (setup == QLatin1String("device"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (setup == QLatin1String("io-error"))
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
         if (setup == QLatin1String("unreadable")) {
-            if (geteuid() == 0)
-                QSKIP("root reads every file");
+            if (geteuid() == 0) {
+                // QSKIP's variadic form warns under clang's pedantic flags.
+                QTest::qSkip("root reads every file", __FILE__, __LINE__);
+                return;
+            }
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         }
 

@@ -38,7 +38,8 @@ QByteArray declaredEncoding(const QByteArray &raw)
     // The declaration can only stand at the very start.
     if (!raw.startsWith("<?xml"))
         return QByteArray();
-    static const QRegularExpression declaration(
+    // Built per call: a shared one would be matched from several threads.
+    const QRegularExpression declaration(
         QStringLiteral("^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
     const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(raw.left(512)));
     return match.hasMatch() ? match.captured(2).toLatin1() : QByteArray();
@@ -369,6 +370,31 @@ int firstForbiddenCharacter(const QString &text, int from)
             return i;
     }
     return -1;
+}
+
+bool nestsTooDeep(const QDomNode &root)
+{
+    int depth = 0;
+    QDomNode node = root.firstChild();
+    while (!node.isNull()) {
+        if (node.isElement() && ++depth > maxNesting)
+            return true;
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        // Up to the first ancestor with a next sibling, leaving the levels
+        // on the way.
+        while (node != root && node.nextSibling().isNull()) {
+            depth -= node.isElement() ? 1 : 0;
+            node = node.parentNode();
+        }
+        if (node == root)
+            return false;
+        depth -= node.isElement() ? 1 : 0;
+        node = node.nextSibling();
+    }
+    return false;
 }
 
 QString decodeResourcesText(const QByteArray &bytes)
