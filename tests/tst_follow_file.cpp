@@ -287,14 +287,24 @@ private slots:
 
     void turnedOffFollowsNoMore()
     {
-        registry->setFollowingResourcesFile(false);
+        // Turned off by a listener of the reload that is running.
+        const auto off = connect(registry, &COMDrawingResources::signalResourcesUpdated, this,
+                                 [this] { registry->setFollowingResourcesFile(false); });
+        QVERIFY(runElsewhere(
+            QStringLiteral(CM_DRAWING_RESOURCES_TOOL),
+            {QStringLiteral("set-category"), QStringLiteral("lib13"), QStringLiteral("#010204")}));
+        QVERIFY(waitForOneNotice());
+        disconnect(off);
         QVERIFY(!registry->isFollowingResourcesFile());
+        QCOMPARE(colour("lib13"), QColor(1, 2, 4));
+        updates->clear();
+
         QVERIFY(runElsewhere(
             QStringLiteral(CM_DRAWING_RESOURCES_TOOL),
             {QStringLiteral("set-category"), QStringLiteral("lib13"), QStringLiteral("#0a0b0c")}));
         QTest::qWait(200);
         QCOMPARE(updates->size(), 0);
-        QCOMPARE(colour("lib13"), QColor(1, 2, 3));
+        QCOMPARE(colour("lib13"), QColor(1, 2, 4));
     }
 };
 

@@ -60,6 +60,14 @@ FileFollower::FileFollower(COMDrawingResources &registry, const QString &path)
     watchFile();
 }
 
+void FileFollower::stop()
+{
+    mSettle.stop();
+    mWatcher->disconnect(this);
+    mSettle.disconnect(this);
+    deleteLater();
+}
+
 void FileFollower::changed()
 {
     // A save is several notices (a temporary file, its contents, the
@@ -173,7 +181,7 @@ void COMDrawingResources::setFollowingResourcesFile(bool follow)
         }
         d->follower = new cm_registry::FileFollower(*this, mResourcesPath);
     } else {
-        delete d->follower;
+        d->follower->stop();
         d->follower = nullptr;
     }
 }
