@@ -63,13 +63,15 @@ private slots:
                 qint64 mine = 0;
                 for (int i = r; !done.load(std::memory_order_relaxed); ++i) {
                     const int k = i % keys;
-                    const QColor *b = registry->getComponentColor(QStringLiteral("builtin-%1").arg(k));
+                    const QColor *b
+                        = registry->getComponentColor(QStringLiteral("builtin-%1").arg(k));
                     if (!b || (b->blue() != kMarkerBlue && *b != builtin.at(k)))
                         wrong.fetch_add(1);
                     const QColor *o = registry->getComponentColor(QStringLiteral("own-%1").arg(k));
                     if (o && o->blue() != kMarkerBlue)
                         wrong.fetch_add(1);
-                    if (registry->getComponentCategory(QStringLiteral("own-%1").arg(k)) != ownKey(k))
+                    if (registry->getComponentCategory(QStringLiteral("own-%1").arg(k))
+                        != ownKey(k))
                         wrong.fetch_add(1);
                     if (i % 64 == 0 && registry->getCategoryKeys().size() < 72)
                         wrong.fetch_add(1);
@@ -98,7 +100,8 @@ private slots:
         QCOMPARE(wrong.load(), 0);
         registry->resetResources();
         for (int i = 0; i < keys; ++i) {
-            QCOMPARE(*registry->getComponentColor(QStringLiteral("builtin-%1").arg(i)), builtin.at(i));
+            QCOMPARE(*registry->getComponentColor(QStringLiteral("builtin-%1").arg(i)),
+                     builtin.at(i));
             QVERIFY(!registry->getComponentColor(QStringLiteral("own-%1").arg(i)));
         }
     }
