@@ -1,6 +1,7 @@
 #include "COMDrawingResources.h"
 #include "COMResourcesReader.h"
 
+#include "registry/registry_p.h"
 #include "resources_format_p.h"
 #include "resources_reader_p.h"
 #include "resources_writer_p.h"
@@ -24,7 +25,12 @@ bool COMDrawingResources::readResourcesFile(QDomDocument &doc)
 
 bool COMDrawingResources::writeResourcesFile(QDomDocument &doc)
 {
-    return cm_resources::writeResourcesDocument(mResourcesPath, doc);
+    const QByteArray bytes = cm_resources::resourcesDocumentBytes(doc);
+    if (bytes.isEmpty() || !cm_resources::saveResourcesBytes(mResourcesPath, bytes))
+        return false;
+    // Following the file must not read back what the registry wrote.
+    d->noteOwnWrite(bytes);
+    return true;
 }
 
 void COMDrawingResources::initDocumentTree(QDomDocument &doc, const QString &version)
