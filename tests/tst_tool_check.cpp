@@ -167,6 +167,30 @@ private slots:
                             "6: CATEGORY without NAME: stored under the empty key",
                             "9: LINE 'HFLOW': no built-in key (nearest: 'hflow')",
                             "10: LINE 'sigal': no built-in key (nearest: 'signal')"};
+        // The library looks for its names exactly; a near miss is passed over.
+        QTest::newRow("misspelt names")
+            << fileFrom(withSections({"  <CATEGORIE NAME=\"lib10\" R=\"1\" G=\"2\" B=\"3\"/>",
+                                      "  <CATEGORY NAME=\"lib11\" RED=\"1\" G=\"2\" B=\"3\"/>",
+                                      "  <CATEGORY name=\"lib12\" R=\"1\" G=\"2\" B=\"3\"/>",
+                                      "  <CATEGORY NAME=\"c20000\" R=\"1\" G=\"2\" B=\"3\"/>"},
+                                     {}))
+            << QStringList {"4: CATEGORIE: no element of the format (nearest: CATEGORY); ignored",
+                            "5: CATEGORY 'lib11': attribute RED is not one of the format's "
+                            "(nearest: R); ignored",
+                            "5: CATEGORY 'lib11': R is missing; read as 0",
+                            "6: CATEGORY without NAME: stored under the empty key",
+                            "6: CATEGORY without NAME: attribute name is not one of the format's "
+                            "(nearest: NAME); ignored",
+                            // No guess where nothing is near.
+                            "7: CATEGORY 'c20000': no built-in key; it is added as a category of "
+                            "its own"};
+        QTest::newRow("misspelt section")
+            << fileFrom({"<RESOURCES>", " <LINE_COLOUR>",
+                         "  <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"1\"/>",
+                         " </LINE_COLOUR>", "</RESOURCES>"})
+            << QStringList {"2: LINE_COLOUR: no element of the format (nearest: LINE_COLOR); "
+                            "ignored with what it holds",
+                            "3: LINE 'hflow': outside any LINE_COLOR section; ignored"};
         QTest::newRow("repeated names")
             << fileFrom(withSections(
                    {"  <CATEGORY NAME=\"lib07\" R=\"1\" G=\"2\" B=\"3\"/>",
@@ -181,12 +205,13 @@ private slots:
                     // The same name in the other section is no repeat.
                     "  <LINE NAME=\"lib08\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"2\"/>"}))
             << QStringList {
-                   "6: CATEGORY 'lib07': repeats the entry on line 4; this later entry wins",
-                   "7: CATEGORY 'lib07': repeats the entry on line 4; this later entry wins",
+                   // Three entries: the last of them wins, not the second.
+                   "6: CATEGORY 'lib07': repeats the entry on line 4; the entry on line 7 wins",
+                   "7: CATEGORY 'lib07': repeats the entry on line 4; this last entry wins",
                    "8: CATEGORY 'my%1': no built-in key",
                    "9: CATEGORY 'my%1': no built-in key",
-                   "9: CATEGORY 'my%1': repeats the entry on line 8; this later entry wins",
-                   "13: LINE 'hflow': repeats the entry on line 12; this later entry wins",
+                   "9: CATEGORY 'my%1': repeats the entry on line 8; this last entry wins",
+                   "13: LINE 'hflow': repeats the entry on line 12; this last entry wins",
                    "14: LINE 'lib08': no built-in key"};
         QTest::newRow("outside the first section")
             << fileFrom(
@@ -230,30 +255,26 @@ private slots:
         QTest::newRow("well-formed to the library only")
             << undeclared
             << (wellFormed ? QStringList {"3: CATEGORY 'lib07': R is 300"}
-                           : QStringList {QStringLiteral("%1:%2: not well-formed XML: %3")
+                           : QStringList {QStringLiteral("%1:%2: is not well-formed XML: %3")
                                               .arg(errorLine)
                                               .arg(errorColumn)
                                               .arg(parseError)});
         QTest::newRow("entity declaration")
             << fileFrom({"<!DOCTYPE RESOURCES [", "<!ENTITY own \"x\">", "]>",
                          "<RESOURCES>&own;</RESOURCES>"})
-            << QStringList {"2: declares an entity; the library ignores the whole file"};
+            << QStringList {"2: declares an entity; the whole file is ignored"};
         QByteArray large = fileFrom(withSections({}, {}));
         large.insert(large.indexOf("<RESOURCES"), "<!--" + QByteArray(1 << 20, ' ') + "-->\n");
         QTest::newRow("larger than 1 MiB")
             << large
-            << QStringList {QStringLiteral("larger than 1 MiB (%1 bytes); the library ignores the "
-                                           "whole file")
-                                .arg(large.size())};
+            << QStringList {QStringLiteral("is larger than 1 MiB; the whole file is ignored")};
         QTest::newRow("257 levels")
             << nested(257, true)
-            << QStringList {"257: elements nest deeper than 256 levels; the library ignores the "
-                            "whole file"};
+            << QStringList {"257: nests deeper than 256 levels; the whole file is ignored"};
         QTest::newRow("100000 levels")
-            << nested(100000, false) << QStringList {"257: elements nest deeper than 256 levels"};
-        QTest::newRow("100000 levels past what the stream reader takes")
-            << "<r>&own;\n" + nested(100000, false)
-            << QStringList {"257: elements nest deeper than 256 levels"};
+            << nested(100000, false) << QStringList {"257: nests deeper than 256 levels"};
+        QTest::newRow("100000 levels past what the stream reader takes") << "<r>&own;\n"
+                + nested(100000, false) << QStringList {"257: nests deeper than 256 levels"};
     }
 
     void findings()
@@ -314,8 +335,8 @@ private slots:
         const CheckReport report = parseCheck(run.output, path);
         QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(QLatin1Char('\n'))));
         QCOMPARE(report.findings,
-                 QStringList {QStringLiteral("%1:%2: not well-formed XML: %3; the library ignores "
-                                             "the whole file")
+                 QStringList {QStringLiteral("%1:%2: is not well-formed XML: %3; the whole file "
+                                             "is ignored")
                                   .arg(line)
                                   .arg(column)
                                   .arg(message)});
@@ -336,12 +357,24 @@ private slots:
         QFile::remove(userFile);
     }
 
+    // Every new user has no file yet: nothing is wrong.
+    void noUserFileYet()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const ToolRun run = runTool({QStringLiteral("check")}, home.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.output,
+                 QDir(home.path()).filePath(QStringLiteral(".ZEBResources"))
+                     + QStringLiteral(": no file yet; the built-in values apply\n"));
+    }
+
     void fileThatCannotBeRead_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("no user file") << QStringList {"check"} << "/.ZEBResources: no such file";
         QTest::newRow("no such file")
             << QStringList {"check", "missing.xml"} << "cannot read missing.xml: no such file";
         QTest::newRow("a folder") << QStringList {"check", "."} << "cannot read .: not a file";

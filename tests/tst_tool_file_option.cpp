@@ -5,6 +5,7 @@
 #include "test_main.h"
 #include "tool_process.h"
 
+#include <QDomDocument>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -61,6 +62,12 @@ QStringList toolMessages(const QString &errors)
     return lines;
 }
 
+// show's report below its first line, which names the file.
+QString tables(const QString &output)
+{
+    return output.mid(output.indexOf(QLatin1Char('\n')) + 1);
+}
+
 } // namespace
 
 class TestToolFileOption : public QObject
@@ -105,7 +112,10 @@ private slots:
             const Result result = runCommand(command, home.path(), {"--file", file});
             QVERIFY2(result.run.exitCode == 0, qPrintable(result.run.errors));
             QCOMPARE(toolMessages(result.run.errors), QStringList());
-            QCOMPARE(result.run.output, reference.run.output);
+            QCOMPARE(tables(result.run.output), tables(reference.run.output));
+            if (command == QLatin1String("show"))
+                QVERIFY(
+                    result.run.output.startsWith(QStringLiteral("Resources file: %1\n").arg(file)));
             QCOMPARE(result.sheet, reference.sheet);
             // Else the comparison above proves nothing.
             if (command == QLatin1String("show"))
@@ -136,8 +146,27 @@ private slots:
         QVERIFY(writeBytes(QDir(home.path()).filePath("broken.xml"), "<RESOURCES>\n"));
         const Result result = runCommand(command, home.path(), {"--file", "broken.xml"});
         QVERIFY2(result.run.exitCode == 0, qPrintable(result.run.errors));
-        QCOMPARE(result.run.output, builtIn.run.output);
+        QCOMPARE(tables(result.run.output), tables(builtIn.run.output));
         QCOMPARE(result.sheet, builtIn.sheet);
+        // Not in silence: the user learns that the file was ignored, and why.
+        QString parseError;
+        int line = 0;
+        int column = 0;
+        QVERIFY(
+            !QDomDocument().setContent(QByteArray("<RESOURCES>\n"), &parseError, &line, &column));
+        QCOMPARE(
+            toolMessages(result.run.errors),
+            QStringList {QStringLiteral("drawing-resources %1: broken.xml:%2:%3: is not "
+                                        "well-formed XML: %4; the whole file is ignored (the "
+                                        "built-in values apply; see 'drawing-resources check')")
+                             .arg(command)
+                             .arg(line)
+                             .arg(column)
+                             .arg(parseError)});
+        if (command == QLatin1String("show")) {
+            QVERIFY(result.run.output.startsWith(
+                "Resources file: broken.xml (ignored; the built-in values apply)\n"));
+        }
     }
 
     void fileThatCannotBeRead_data()
