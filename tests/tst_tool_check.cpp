@@ -3,6 +3,7 @@
 // file alone.
 
 #include "COMDrawingResources.h"
+#include "COMResourcesReader.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 #include "tool_process.h"
@@ -72,6 +73,21 @@ CheckReport parseCheck(const QString &output, const QString &path)
             report.problems << QStringLiteral("unexpected line: '%1'").arg(line);
     }
     return report;
+}
+
+// The reader's verdict on bytes as check words it after the path:
+// "LINE:COLUMN: <description>[: <parser's message>]".
+QString verdict(const QByteArray &content)
+{
+    const RESOURCES_READ_RESULT result = ReadResourcesBytes(content);
+    QString message = result.message;
+    if (message.endsWith(QLatin1Char('.')))
+        message.chop(1);
+    return QStringLiteral("%1:%2: %3%4")
+        .arg(result.line)
+        .arg(result.column)
+        .arg(DescribeResourcesReadStatus(result.status),
+             message.isEmpty() ? QString() : QStringLiteral(": ") + message);
 }
 
 } // namespace
@@ -241,28 +257,18 @@ private slots:
                          "PEN_STYLE=\"1\"/>",
                          "</RESOURCES>"})
             << QStringList {"2: LINE 'hflow': outside any LINE_COLOR section; ignored"};
-        // The stream reader stops at the undeclared entity; Qt 5's parser
-        // reads on, Qt 6's stops too: the library's reading decides.
+        // Qt 5's DOM parser reads on past an undeclared entity; the
+        // library's reader does not, and check says what the reader says.
         const QByteArray undeclared
             = fileFrom({"<RESOURCES>", " <CATEGORY_COLOR>&own;",
                         "  <CATEGORY NAME=\"lib07\" R=\"300\" G=\"2\" B=\"3\"/>",
                         " </CATEGORY_COLOR>", "</RESOURCES>"});
-        QString parseError;
-        int errorLine = 0;
-        int errorColumn = 0;
-        const bool wellFormed
-            = QDomDocument().setContent(undeclared, false, &parseError, &errorLine, &errorColumn);
-        QTest::newRow("well-formed to the library only")
-            << undeclared
-            << (wellFormed ? QStringList {"3: CATEGORY 'lib07': R is 300"}
-                           : QStringList {QStringLiteral("%1:%2: is not well-formed XML: %3")
-                                              .arg(errorLine)
-                                              .arg(errorColumn)
-                                              .arg(parseError)});
+        QTest::newRow("undeclared entity")
+            << undeclared << QStringList {verdict(undeclared) + "; the whole file is ignored"};
         QTest::newRow("entity declaration")
             << fileFrom({"<!DOCTYPE RESOURCES [", "<!ENTITY own \"x\">", "]>",
                          "<RESOURCES>&own;</RESOURCES>"})
-            << QStringList {"2: declares an entity; the whole file is ignored"};
+            << QStringList {"1:1: declares entities; the whole file is ignored"};
         QByteArray large = fileFrom(withSections({}, {}));
         large.insert(large.indexOf("<RESOURCES"), "<!--" + QByteArray(1 << 20, ' ') + "-->\n");
         QTest::newRow("larger than 1 MiB")
@@ -270,11 +276,13 @@ private slots:
             << QStringList {QStringLiteral("is larger than 1 MiB; the whole file is ignored")};
         QTest::newRow("257 levels")
             << nested(257, true)
-            << QStringList {"257: nests deeper than 256 levels; the whole file is ignored"};
+            << QStringList {"257:1: nests deeper than 256 levels; the whole file is ignored"};
         QTest::newRow("100000 levels")
-            << nested(100000, false) << QStringList {"257: nests deeper than 256 levels"};
-        QTest::newRow("100000 levels past what the stream reader takes") << "<r>&own;\n"
-                + nested(100000, false) << QStringList {"257: nests deeper than 256 levels"};
+            << nested(100000, false) << QStringList {"257:1: nests deeper than 256 levels"};
+        QTest::newRow("a character that XML does not allow")
+            << QByteArray("<RESOURCES>\n <X>&#1;</X>\n</RESOURCES>\n")
+            << QStringList {verdict("<RESOURCES>\n <X>&#1;</X>\n</RESOURCES>\n")
+                            + "; the whole file is ignored"};
     }
 
     void findings()
@@ -321,11 +329,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
 
-        QString message;
-        int line = 0;
-        int column = 0;
-        QVERIFY(!QDomDocument().setContent(content, false, &message, &line, &column));
-
+        QCOMPARE(ReadResourcesBytes(content).status, RESOURCES_READ_NOT_WELL_FORMED);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString path = QDir(home.path()).filePath(QStringLiteral(".ZEBResources"));
@@ -335,11 +339,8 @@ private slots:
         const CheckReport report = parseCheck(run.output, path);
         QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(QLatin1Char('\n'))));
         QCOMPARE(report.findings,
-                 QStringList {QStringLiteral("%1:%2: is not well-formed XML: %3; the whole file "
-                                             "is ignored")
-                                  .arg(line)
-                                  .arg(column)
-                                  .arg(message)});
+                 QStringList {verdict(content) + QStringLiteral("; the whole file is ignored")});
+        QVERIFY(report.findings.first().contains(QLatin1String(": is not well-formed XML: ")));
         QCOMPARE(readBytes(path), content);
     }
 
@@ -376,8 +377,8 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("no such file")
-            << QStringList {"check", "missing.xml"} << "cannot read missing.xml: no such file";
-        QTest::newRow("a folder") << QStringList {"check", "."} << "cannot read .: not a file";
+            << QStringList {"check", "missing.xml"} << "missing.xml: does not exist";
+        QTest::newRow("a folder") << QStringList {"check", "."} << ".: is not a regular file";
     }
 
     void fileThatCannotBeRead()

@@ -1,11 +1,11 @@
 // show --file and render --file, through the built executable: the given
 // file stands in for the user's, which plays no part and is left as it was.
 
+#include "COMResourcesReader.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 #include "tool_process.h"
 
-#include <QDomDocument>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -149,20 +149,16 @@ private slots:
         QCOMPARE(tables(result.run.output), tables(builtIn.run.output));
         QCOMPARE(result.sheet, builtIn.sheet);
         // Not in silence: the user learns that the file was ignored, and why.
-        QString parseError;
-        int line = 0;
-        int column = 0;
-        QVERIFY(
-            !QDomDocument().setContent(QByteArray("<RESOURCES>\n"), &parseError, &line, &column));
+        const RESOURCES_READ_RESULT verdict = ReadResourcesBytes("<RESOURCES>\n");
         QCOMPARE(
             toolMessages(result.run.errors),
             QStringList {QStringLiteral("drawing-resources %1: broken.xml:%2:%3: is not "
                                         "well-formed XML: %4; the whole file is ignored (the "
                                         "built-in values apply; see 'drawing-resources check')")
                              .arg(command)
-                             .arg(line)
-                             .arg(column)
-                             .arg(parseError)});
+                             .arg(verdict.line)
+                             .arg(verdict.column)
+                             .arg(verdict.message.chopped(1))});
         if (command == QLatin1String("show")) {
             QVERIFY(result.run.output.startsWith(
                 "Resources file: broken.xml (ignored; the built-in values apply)\n"));
@@ -177,9 +173,9 @@ private slots:
 
         for (const char *command : {"show", "render"}) {
             QTest::addRow("%s, no such file", command) << command << "missing.xml"
-                                                       << "cannot read missing.xml: no such file";
+                                                       << "missing.xml: does not exist";
             QTest::addRow("%s, a folder", command) << command << "."
-                                                   << "cannot read .: not a file";
+                                                   << ".: is not a regular file";
         }
     }
 

@@ -320,8 +320,7 @@ int runCheck(const QStringList &arguments)
         Q_FALLTHROUGH();
     case ResourcesRead::NotAFile:
     case ResourcesRead::Unreadable:
-        return commandLine.usageError(
-            CheckCommand::tr("cannot read %1").arg(describeRead(path, read)));
+        return commandLine.usageError(describeRead(path, read));
     case ResourcesRead::Refused:
         out << describeRead(path, read) << '\n'
             << CheckCommand::tr("%1: 1 problem found").arg(path) << '\n';

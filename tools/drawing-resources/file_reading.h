@@ -4,8 +4,9 @@
 #ifndef DRAWING_RESOURCES_FILE_READING_H
 #define DRAWING_RESOURCES_FILE_READING_H
 
-// A resources file read as the library reads it, with the reason when it
-// refuses the file, for every command that reads one.
+// A resources file read by the library's reader (COMResourcesReader.h),
+// in the terms the commands need, with the reader's own words for why a
+// file is refused.
 
 #include <QDomDocument>
 #include <QString>
@@ -22,8 +23,9 @@ struct ResourcesRead
         Refused     // read, but the library ignores it (problem says why)
     };
     Outcome outcome = Unreadable;
-    // One sentence: "nests deeper than 256 levels", "is not well-formed XML:
-    // <the parser's message>"; empty when read.
+    // DescribeResourcesReadStatus(), with the parser's message after a
+    // colon ("is not well-formed XML: tag mismatch") or the system's
+    // reason in brackets; empty when read.
     QString problem;
     // 1-based position of the fault, 0 when there is none.
     qint64 line = 0;
@@ -37,7 +39,7 @@ struct ResourcesRead
 ResourcesRead readResources(const QString &path);
 
 // "PATH:LINE:COL: <problem>; the whole file is ignored" for a refused file,
-// "PATH: no such file" and so on for the others.
+// "PATH: does not exist" and so on for the others.
 QString describeRead(const QString &path, const ResourcesRead &read);
 
 } // namespace drawing_resources

@@ -34,7 +34,7 @@ COMDrawingResources *openRegistry(const CommandLine &commandLine, LayeredFile *f
         || outcome == ResourcesRead::Unreadable
         || (outcome == ResourcesRead::Missing && !given.isEmpty());
     if (cannotRead && !given.isEmpty()) {
-        commandLine.usageError(StateText::tr("cannot read %1").arg(describeRead(file->path, file->read)));
+        commandLine.usageError(describeRead(file->path, file->read));
         return nullptr;
     }
     if (cannotRead || outcome == ResourcesRead::Refused) {
@@ -213,8 +213,9 @@ QJsonObject fileJson(const LayeredFile &file)
     }
     QJsonObject object {{QStringLiteral("path"), file.path}, {QStringLiteral("status"), status}};
     object.insert(QStringLiteral("problem"),
-                  status == QLatin1String("ignored") ? QJsonValue(describeRead(file.path, file.read))
-                                                     : QJsonValue());
+                  status == QLatin1String("ignored")
+                      ? QJsonValue(describeRead(file.path, file.read))
+                      : QJsonValue());
     return object;
 }
 
