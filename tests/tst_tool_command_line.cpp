@@ -72,11 +72,17 @@ private slots:
         // stand, and nothing else runs.
         const QList<QPair<QString, QString>> commands {
             {"show", "show [options]\n"},
+            {"get", "get [options] KEY\n"},
+            {"list-keys", "list-keys [options]\n"},
             {"render", "render [options] OUTPUT\n"},
             {"check", "check [options] [FILE]\n"},
             {"set-category", "set-category [options] KEY COLOUR\n"},
             {"set-line", "set-line [options] KEY COLOUR PENSTYLE\n"},
             {"reset", "reset [options] KEY\n"},
+            {"export", "export [options] OUTPUT\n"},
+            {"import", "import [options] SOURCE\n"},
+            {"monitor", "monitor [options]\n"},
+            {"help", "help [options] [COMMAND]\n"},
         };
         for (const auto &command : commands) {
             const QByteArray name = command.first.toUtf8();
@@ -131,6 +137,14 @@ private slots:
             << missing("set-line", "PENSTYLE");
         QTest::newRow("reset without key")
             << QStringList {"reset"} << 2 << QString() << missing("reset", "KEY");
+        QTest::newRow("get without key")
+            << QStringList {"get"} << 2 << QString() << missing("get", "KEY");
+        QTest::newRow("export without file")
+            << QStringList {"export"} << 2 << QString() << missing("export", "OUTPUT");
+        QTest::newRow("import without file")
+            << QStringList {"import"} << 2 << QString() << missing("import", "SOURCE");
+        QTest::newRow("monitor with an argument")
+            << QStringList {"monitor", "x"} << 2 << QString() << unexpected("monitor", "x");
         QTest::newRow("reset of two keys") << QStringList {"reset", "lib07", "hflow"} << 2
                                            << QString() << unexpected("reset", "hflow");
         QTest::newRow("--file without value")
@@ -186,7 +200,9 @@ private slots:
         QVERIFY(all.output.contains(QLatin1String("Exit status:")));
         QVERIFY(all.output.contains(QDir(home.path()).filePath(QStringLiteral(".ZEBResources"))));
         if (arguments.size() == 1) {
-            for (const char *command : {"show", "render", "check", "set-category", "reset"})
+            for (const char *command :
+                 {"show", "get", "list-keys", "render", "check", "set-category", "set-line",
+                  "reset", "export", "import", "monitor"})
                 QVERIFY2(all.output.contains(kUsage + QLatin1String(command)), command);
         }
     }

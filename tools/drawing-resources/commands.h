@@ -25,11 +25,16 @@ struct Command
 };
 
 int runShow(const QStringList &arguments);
+int runGet(const QStringList &arguments);
+int runListKeys(const QStringList &arguments);
 int runRender(const QStringList &arguments);
 int runCheck(const QStringList &arguments);
 int runSetCategory(const QStringList &arguments);
 int runSetLine(const QStringList &arguments);
 int runReset(const QStringList &arguments);
+int runExport(const QStringList &arguments);
+int runImport(const QStringList &arguments);
+int runMonitor(const QStringList &arguments);
 int runHelp(const QStringList &arguments);
 
 // Every subcommand, in the order in which the help lists them.
@@ -37,6 +42,9 @@ inline const Command kCommands[] = {
     {"show",
      QT_TRANSLATE_NOOP("Commands", "Print every line type and category with its current look."),
      runShow},
+    {"get", QT_TRANSLATE_NOOP("Commands", "Print the current (or built-in) value of one key."),
+     runGet},
+    {"list-keys", QT_TRANSLATE_NOOP("Commands", "Print every key, one a line."), runListKeys},
     {"render",
      QT_TRANSLATE_NOOP("Commands", "Draw the current resources into a PNG, JPEG, BMP or SVG file."),
      runRender},
@@ -51,6 +59,14 @@ inline const Command kCommands[] = {
      runSetLine},
     {"reset", QT_TRANSLATE_NOOP("Commands", "Remove a key's entries from the resources file."),
      runReset},
+    {"export",
+     QT_TRANSLATE_NOOP("Commands", "Write the current colours as a GIMP palette or as JSON."),
+     runExport},
+    {"import",
+     QT_TRANSLATE_NOOP("Commands", "Lay another resources file's entries over the resources file."),
+     runImport},
+    {"monitor", QT_TRANSLATE_NOOP("Commands", "Follow the resources file and print every change."),
+     runMonitor},
     {"help", QT_TRANSLATE_NOOP("Commands", "Show the help of the tool or of one command."),
      runHelp},
 };

@@ -10,9 +10,11 @@
 #include "COMDrawingResources.h"
 
 #include <QCoreApplication>
+#include <QDomNamedNodeMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextStream>
 
 namespace drawing_resources {
 
@@ -94,15 +96,50 @@ bool EditTarget::store(QDomDocument &doc) const
     QSaveFile file(m_path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_commandLine.failure(EditTargetText::tr("cannot write %1: %2").arg(m_path, file.errorString()));
+        m_commandLine.failure(
+            EditTargetText::tr("cannot write %1: %2").arg(m_path, file.errorString()));
         return false;
     }
     return true;
 }
 
+namespace {
+
+// Attributes sorted by name: Qt's DOM keeps them in a hash, so the same
+// element may list them in another order after an edit.
+void appendCanonical(const QDomNode &node, QString *text)
+{
+    if (node.isElement()) {
+        const QDomElement element = node.toElement();
+        QStringList attributes;
+        const QDomNamedNodeMap map = element.attributes();
+        for (int i = 0; i < map.size(); ++i)
+            attributes << map.item(i).nodeName() + QLatin1Char('=') + map.item(i).nodeValue();
+        attributes.sort();
+        *text += QLatin1Char('<') + element.tagName() + QLatin1Char(' ')
+            + attributes.join(QLatin1Char(' ')) + QLatin1Char('>');
+    } else if (!node.isDocument()) {
+        // Text, comments, processing instructions and the doctype as Qt
+        // writes them.
+        QString written;
+        QTextStream stream(&written);
+        node.save(stream, 0);
+        *text += written;
+        return;
+    }
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+        appendCanonical(child, text);
+    *text += QLatin1String("</>");
+}
+
+} // namespace
+
 QString documentText(const QDomDocument &doc)
 {
-    return doc.toString(1);
+    // The reader allows no more than 256 levels, so recursion is bounded.
+    QString text;
+    appendCanonical(doc, &text);
+    return text;
 }
 
 } // namespace drawing_resources

@@ -43,7 +43,8 @@ private:
     COMDrawingResources *m_registry = nullptr;
 };
 
-// The document as text, to tell an edit that changes nothing.
+// The document in a canonical text form (attributes sorted), to tell an
+// edit that changes nothing.
 QString documentText(const QDomDocument &doc);
 
 } // namespace drawing_resources

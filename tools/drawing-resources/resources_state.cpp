@@ -172,6 +172,7 @@ QString source(bool inFile)
 QJsonObject lineTypeJson(const LineTypeState &state)
 {
     return QJsonObject {
+        {QStringLiteral("kind"), QStringLiteral("lineType")},
         {QStringLiteral("key"), state.key},
         {QStringLiteral("displayText"), state.displayText},
         {QStringLiteral("colour"), colourJson(state.hasLook, state.colour)},
@@ -189,6 +190,7 @@ QJsonObject lineTypeJson(const LineTypeState &state)
 QJsonObject categoryJson(const CategoryState &state)
 {
     return QJsonObject {
+        {QStringLiteral("kind"), QStringLiteral("category")},
         {QStringLiteral("key"), state.key},
         {QStringLiteral("colour"), colourJson(state.hasColour, state.colour)},
         {QStringLiteral("builtInColour"), colourJson(state.hasBuiltIn, state.builtInColour)},
