@@ -52,23 +52,29 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("category, built-in") << false << QStringList {"get", "lib07"} << 0
-                                            << "#cc3333\n" << QString();
-        QTest::newRow("line type, built-in") << false << QStringList {"get", "hflow"} << 0
-                                             << "#0000ff SolidLine\n" << QString();
+        QTest::newRow("category, built-in")
+            << false << QStringList {"get", "lib07"} << 0 << "#cc3333\n"
+            << QString();
+        QTest::newRow("line type, built-in")
+            << false << QStringList {"get", "hflow"} << 0 << "#0000ff SolidLine\n"
+            << QString();
         QTest::newRow("category from the file")
-            << true << QStringList {"get", "lib07"} << 0 << "#010203\n" << QString();
-        QTest::newRow("--default") << true << QStringList {"get", "--default", "lib07"} << 0
-                                   << "#cc3333\n" << QString();
+            << true << QStringList {"get", "lib07"} << 0 << "#010203\n"
+            << QString();
+        QTest::newRow("--default")
+            << true << QStringList {"get", "--default", "lib07"} << 0 << "#cc3333\n"
+            << QString();
         QTest::newRow("line type from the file")
-            << true << QStringList {"get", "hflow"} << 0 << "#008080 DashLine\n" << QString();
+            << true << QStringList {"get", "hflow"} << 0 << "#008080 DashLine\n"
+            << QString();
         QTest::newRow("key only the file has")
-            << true << QStringList {"get", "mycat"} << 0 << "#040506\n" << QString();
+            << true << QStringList {"get", "mycat"} << 0 << "#040506\n"
+            << QString();
         QTest::newRow("pen style out of range")
             << true << QStringList {"get", "myline"} << 0 << "#090909 9 (no pen style)\n"
             << QString();
-        QTest::newRow("invalid colour")
-            << true << QStringList {"get", "lib08"} << 0 << "invalid\n" << QString();
+        QTest::newRow("invalid colour") << true << QStringList {"get", "lib08"} << 0 << "invalid\n"
+                                        << QString();
         QTest::newRow("--default of a key without one")
             << true << QStringList {"get", "--default", "mycat"} << 1 << QString()
             << "drawing-resources get: 'mycat' has no built-in value";
@@ -143,11 +149,11 @@ private slots:
         QCOMPARE(keys.last(), QStringLiteral("mycat"));
 
         // show lists the same keys in the same order.
-        const QJsonObject state = QJsonDocument::fromJson(
-                                      runTool({QStringLiteral("show"), QStringLiteral("--json")},
-                                              home.path())
-                                          .output.toUtf8())
-                                      .object();
+        const QJsonObject state
+            = QJsonDocument::fromJson(
+                  runTool({QStringLiteral("show"), QStringLiteral("--json")}, home.path())
+                      .output.toUtf8())
+                  .object();
         QStringList shown;
         for (const QJsonValue &entry : state.value(QStringLiteral("categories")).toArray())
             shown << entry.toObject().value(QStringLiteral("key")).toString();
@@ -173,16 +179,19 @@ private slots:
         QVERIFY(home.isValid());
         if (!content.isEmpty())
             QVERIFY(writeBytes(homeFile(home), content));
-        const ToolRun run = runTool({QStringLiteral("show"), QStringLiteral("--json")}, home.path());
+        const ToolRun run
+            = runTool({QStringLiteral("show"), QStringLiteral("--json")}, home.path());
         QCOMPARE(run.exitCode, 0);
         QJsonParseError parseError;
-        const QJsonObject state = QJsonDocument::fromJson(run.output.toUtf8(), &parseError).object();
+        const QJsonObject state
+            = QJsonDocument::fromJson(run.output.toUtf8(), &parseError).object();
         QCOMPARE(parseError.error, QJsonParseError::NoError);
         QCOMPARE(state.value(QStringLiteral("format")).toInt(), 1);
         const QJsonObject file = state.value(QStringLiteral("file")).toObject();
         QCOMPARE(file.value(QStringLiteral("path")).toString(), homeFile(home));
         QCOMPARE(file.value(QStringLiteral("status")).toString(), status);
-        QCOMPARE(file.value(QStringLiteral("problem")).isNull(), status != QLatin1String("ignored"));
+        QCOMPARE(file.value(QStringLiteral("problem")).isNull(),
+                 status != QLatin1String("ignored"));
 
         QMap<QString, QJsonObject> entries;
         for (const char *list : {"lineTypes", "categories"}) {
@@ -196,12 +205,14 @@ private slots:
         QCOMPARE(hflow.value(QStringLiteral("kind")).toString(), QStringLiteral("lineType"));
         QCOMPARE(hflow.value(QStringLiteral("displayText")).toString(),
                  QStringLiteral("Hydraulic pipe"));
-        QCOMPARE(hflow.value(QStringLiteral("builtInColour")).toString(), QStringLiteral("#0000ff"));
+        QCOMPARE(hflow.value(QStringLiteral("builtInColour")).toString(),
+                 QStringLiteral("#0000ff"));
         QCOMPARE(hflow.value(QStringLiteral("builtInPenStyleName")).toString(),
                  QStringLiteral("SolidLine"));
         const QJsonObject lib07 = entries.value(QStringLiteral("lib07"));
         QCOMPARE(lib07.value(QStringLiteral("kind")).toString(), QStringLiteral("category"));
-        QCOMPARE(lib07.value(QStringLiteral("builtInColour")).toString(), QStringLiteral("#cc3333"));
+        QCOMPARE(lib07.value(QStringLiteral("builtInColour")).toString(),
+                 QStringLiteral("#cc3333"));
         if (status != QLatin1String("read")) {
             QCOMPARE(lib07.value(QStringLiteral("colour")).toString(), QStringLiteral("#cc3333"));
             QCOMPARE(lib07.value(QStringLiteral("differs")).toBool(), false);
@@ -210,7 +221,8 @@ private slots:
         }
         QCOMPARE(hflow.value(QStringLiteral("colour")).toString(), QStringLiteral("#008080"));
         QCOMPARE(hflow.value(QStringLiteral("penStyle")).toInt(), 2);
-        QCOMPARE(hflow.value(QStringLiteral("penStyleName")).toString(), QStringLiteral("DashLine"));
+        QCOMPARE(hflow.value(QStringLiteral("penStyleName")).toString(),
+                 QStringLiteral("DashLine"));
         QCOMPARE(hflow.value(QStringLiteral("differs")).toBool(), true);
         QCOMPARE(hflow.value(QStringLiteral("source")).toString(), QStringLiteral("file"));
         QCOMPARE(lib07.value(QStringLiteral("colour")).toString(), QStringLiteral("#010203"));
@@ -225,8 +237,9 @@ private slots:
         QVERIFY(myline.value(QStringLiteral("penStyleName")).isNull());
 
         // get --json gives the same object for one key.
-        const ToolRun one = runTool(
-            {QStringLiteral("get"), QStringLiteral("--json"), QStringLiteral("hflow")}, home.path());
+        const ToolRun one
+            = runTool({QStringLiteral("get"), QStringLiteral("--json"), QStringLiteral("hflow")},
+                      home.path());
         QCOMPARE(QJsonDocument::fromJson(one.output.toUtf8()).object(), hflow);
     }
 };

@@ -146,13 +146,14 @@ private slots:
             errors += monitor.errors();
         }
         const RESOURCES_READ_RESULT verdict = ReadResourcesBytes(broken);
-        QCOMPARE(errors, QStringLiteral("drawing-resources monitor: %1:%2:%3: is not well-formed "
-                                        "XML: %4; the whole file is ignored (the values stay as "
-                                        "they were)\n")
-                             .arg(path)
-                             .arg(verdict.line)
-                             .arg(verdict.column)
-                             .arg(verdict.message.chopped(1)));
+        QCOMPARE(errors,
+                 QStringLiteral("drawing-resources monitor: %1:%2:%3: is not well-formed "
+                                "XML: %4; the whole file is ignored (the values stay as "
+                                "they were)\n")
+                     .arg(path)
+                     .arg(verdict.line)
+                     .arg(verdict.column)
+                     .arg(verdict.message.chopped(1)));
 
         // The file gone: every key back to its built-in value, line types
         // first, as show lists them.

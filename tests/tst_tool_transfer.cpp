@@ -83,8 +83,8 @@ private slots:
 
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const ToolRun png = runTool({QStringLiteral("render"), QStringLiteral("reference.png")},
-                                    home.path());
+        const ToolRun png
+            = runTool({QStringLiteral("render"), QStringLiteral("reference.png")}, home.path());
         QVERIFY2(png.exitCode == 0, qPrintable(png.errors));
         const ToolRun run = runTool({QStringLiteral("render"), name}, home.path());
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
@@ -125,9 +125,9 @@ private slots:
             << "drawing-resources render: cannot tell the format of 'sheet' (name it .png, .jpg, "
                ".bmp or .svg)";
         // The system's words, not Qt's "Cannot open device for writing".
-        QTest::newRow("no such folder")
-            << "missing/sheet.png" << 1
-            << "drawing-resources render: cannot write missing/sheet.png: No such file or directory";
+        QTest::newRow("no such folder") << "missing/sheet.png" << 1
+                                        << "drawing-resources render: cannot write "
+                                           "missing/sheet.png: No such file or directory";
     }
 
     void renderFailures()
@@ -150,8 +150,8 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QVERIFY(writeBytes(homeFile(home), usersFile));
-        const ToolRun run = runTool({QStringLiteral("export"), QStringLiteral("colours.gpl")},
-                                    home.path());
+        const ToolRun run
+            = runTool({QStringLiteral("export"), QStringLiteral("colours.gpl")}, home.path());
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
         const QStringList lines = QString::fromUtf8(readBytes(home.filePath("colours.gpl")))
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -184,7 +184,8 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QVERIFY(writeBytes(homeFile(home), usersFile));
-        const ToolRun show = runTool({QStringLiteral("show"), QStringLiteral("--json")}, home.path());
+        const ToolRun show
+            = runTool({QStringLiteral("show"), QStringLiteral("--json")}, home.path());
         const ToolRun run = runTool(arguments, home.path());
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
         const QByteArray json = arguments.last() == QLatin1String("-")
@@ -235,7 +236,8 @@ private slots:
 
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString target = viaOption ? home.filePath(QStringLiteral("project.xml")) : homeFile(home);
+        const QString target
+            = viaOption ? home.filePath(QStringLiteral("project.xml")) : homeFile(home);
         QVERIFY(writeBytes(target, usersFile));
         QVERIFY(writeBytes(home.filePath(QStringLiteral("colleague.xml")), colleaguesFile));
         QStringList arguments {QStringLiteral("import"), QStringLiteral("colleague.xml")};
@@ -245,21 +247,22 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
         QCOMPARE(run.errors, QString());
         // lib09 holds the same value: no change to speak of.
-        QCOMPARE(run.output, QStringLiteral("hflow: #000008 DotLine -> #008080 DashLine\n"
-                                            "lib07: #010203 -> #102030\n"
-                                            "mycat: - -> #040506\n"
-                                            "%1: 3 of 4 keys from colleague.xml changed\n")
-                                 .arg(target));
+        QCOMPARE(run.output,
+                 QStringLiteral("hflow: #000008 DotLine -> #008080 DashLine\n"
+                                "lib07: #010203 -> #102030\n"
+                                "mycat: - -> #040506\n"
+                                "%1: 3 of 4 keys from colleague.xml changed\n")
+                     .arg(target));
 
         const QDomDocument result = cm_test::documentFrom(QString::fromUtf8(readBytes(target)));
-        const QDomDocument expected = cm_test::documentFrom(QStringLiteral(
-            "<RESOURCES DOC_VERSION=\"1\" VERSION=\"t\"><CATEGORY_COLOR>"
-            "<CATEGORY NAME=\"lib07\" R=\"16\" G=\"32\" B=\"48\" THEIRS=\"yes\"/>"
-            "<CATEGORY NAME=\"lib09\" R=\"7\" G=\"7\" B=\"7\"/>"
-            "<CATEGORY NAME=\"mycat\" R=\"4\" G=\"5\" B=\"6\"/>"
-            "</CATEGORY_COLOR><LINE_COLOR>"
-            "<LINE NAME=\"hflow\" R=\"0\" G=\"128\" B=\"128\" PEN_STYLE=\"2\"/>"
-            "</LINE_COLOR></RESOURCES>"));
+        const QDomDocument expected = cm_test::documentFrom(
+            QStringLiteral("<RESOURCES DOC_VERSION=\"1\" VERSION=\"t\"><CATEGORY_COLOR>"
+                           "<CATEGORY NAME=\"lib07\" R=\"16\" G=\"32\" B=\"48\" THEIRS=\"yes\"/>"
+                           "<CATEGORY NAME=\"lib09\" R=\"7\" G=\"7\" B=\"7\"/>"
+                           "<CATEGORY NAME=\"mycat\" R=\"4\" G=\"5\" B=\"6\"/>"
+                           "</CATEGORY_COLOR><LINE_COLOR>"
+                           "<LINE NAME=\"hflow\" R=\"0\" G=\"128\" B=\"128\" PEN_STYLE=\"2\"/>"
+                           "</LINE_COLOR></RESOURCES>"));
         QCOMPARE(cm_test::dump(result), cm_test::dump(expected));
         if (viaOption)
             QVERIFY(!QFileInfo::exists(homeFile(home)));
@@ -299,7 +302,8 @@ private slots:
         const ToolRun missing
             = runTool({QStringLiteral("import"), QStringLiteral("none.xml")}, home.path());
         QCOMPARE(missing.exitCode, 2);
-        QCOMPARE(missing.errors, QStringLiteral("drawing-resources import: none.xml: does not exist\n"));
+        QCOMPARE(missing.errors,
+                 QStringLiteral("drawing-resources import: none.xml: does not exist\n"));
     }
 };
 

@@ -62,8 +62,7 @@ int runGet(const QStringList &arguments)
         QStringLiteral("json"),
         GetCommand::tr("Print the key's whole state as JSON, as show --json does."));
     commandLine.addOption(jsonOption);
-    commandLine.addArgument(GetCommand::tr("KEY"),
-                            GetCommand::tr("A category or line-type key."));
+    commandLine.addArgument(GetCommand::tr("KEY"), GetCommand::tr("A category or line-type key."));
     const int parsed = commandLine.parse();
     if (parsed >= 0)
         return parsed;

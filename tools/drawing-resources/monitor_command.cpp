@@ -78,9 +78,8 @@ int runMonitor(const QStringList &arguments)
         });
     QObject::connect(registry, &COMDrawingResources::signalResourcesFileRefused, registry,
                      [&commandLine](RESOURCES_READ_STATUS, const QString &path) {
-                         commandLine.warning(
-                             MonitorCommand::tr("%1 (the values stay as they were)")
-                                 .arg(describeRead(path, readResources(path))));
+                         commandLine.warning(MonitorCommand::tr("%1 (the values stay as they were)")
+                                                 .arg(describeRead(path, readResources(path))));
                      });
     registry->setFollowingResourcesFile(true);
     return QCoreApplication::exec();

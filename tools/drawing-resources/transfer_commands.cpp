@@ -209,9 +209,10 @@ int runImport(const QStringList &arguments)
     const QString sourcePath = commandLine.argument(0);
     const ResourcesRead source = readResources(sourcePath);
     if (!source.isRead()) {
-        return commandLine.usageError(describeRead(
-            sourcePath, source, TransferCommands::tr("nothing is imported (see '%1 check %2')")
-                                    .arg(programName(), sourcePath)));
+        return commandLine.usageError(
+            describeRead(sourcePath, source,
+                         TransferCommands::tr("nothing is imported (see '%1 check %2')")
+                             .arg(programName(), sourcePath)));
     }
 
     const EditTarget target(commandLine);
@@ -229,7 +230,8 @@ int runImport(const QStringList &arguments)
     const QMap<QString, Value> lineTypes = importSection(
         doc, source.document, cm_resources::lineSectionTag(), cm_resources::lineTag(), true);
     if (target.exists() && documentText(doc) == before) {
-        standardOutput() << TransferCommands::tr("%1 holds everything in %2 already; nothing changed")
+        standardOutput() << TransferCommands::tr(
+                                "%1 holds everything in %2 already; nothing changed")
                                 .arg(target.path(), sourcePath)
                          << '\n';
         standardOutput().flush();
