@@ -54,6 +54,11 @@ void startApplication(int &argc, char **argv)
     setUp();
 }
 
+void stopApplication()
+{
+    application().reset();
+}
+
 void startGuiApplication()
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))

@@ -14,6 +14,11 @@ namespace drawing_resources {
 // Builds the QCoreApplication; argc and argv must outlive it.
 void startApplication(int &argc, char **argv);
 
+// Destroys the application object; main() calls it before returning, since
+// Qt's objects must not outlive main() (a static one would be torn down
+// after Qt's own thread storage).
+void stopApplication();
+
 // Replaces the QCoreApplication with a QGuiApplication on the offscreen
 // platform (unless QT_QPA_PLATFORM names another): painting text needs
 // fonts, not a display.

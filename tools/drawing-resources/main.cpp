@@ -135,5 +135,7 @@ int runHelp(const QStringList &arguments)
 int main(int argc, char **argv)
 {
     drawing_resources::startApplication(argc, argv);
-    return drawing_resources::runTool(QCoreApplication::arguments().mid(1));
+    const int code = drawing_resources::runTool(QCoreApplication::arguments().mid(1));
+    drawing_resources::stopApplication();
+    return code;
 }
