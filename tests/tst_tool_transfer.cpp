@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using cm_test::readBytes;
@@ -63,6 +64,13 @@ class TestToolTransfer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // As on a machine without a login session: Qt's platform would
+        // warn of it on every render.
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
     // render writes what the extension names, whatever else.
     void renderFormats_data()
     {
@@ -108,6 +116,34 @@ private slots:
             QCOMPARE(reader.size(), size);
         }
         QCOMPARE(homeEntries(home), (QStringList {QStringLiteral("reference.png"), name}));
+    }
+
+    // What the sheet says, read from its SVG text: keys that only the file
+    // has are drawn too (line types as well as categories), a long key is
+    // cut with an ellipsis that keeps its mark, a pen style out of range
+    // reads as show has it, and no caption shows an enum's number.
+    void sheetTexts()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(writeBytes(homeFile(home),
+                           "<RESOURCES>\n <CATEGORY_COLOR>\n"
+                           "  <CATEGORY NAME=\"averyveryverylongcategorykeyname\" R=\"1\" G=\"2\" "
+                           "B=\"3\"/>\n </CATEGORY_COLOR>\n <LINE_COLOR>\n"
+                           "  <LINE NAME=\"strayline\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"9\"/>\n"
+                           " </LINE_COLOR>\n</RESOURCES>\n"));
+        const ToolRun run
+            = runTool({QStringLiteral("render"), QStringLiteral("sheet.svg")}, home.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        const QString svg
+            = QString::fromUtf8(readBytes(home.filePath(QStringLiteral("sheet.svg"))));
+        QVERIFY(svg.contains(QStringLiteral(">strayline *<")));
+        QVERIFY(
+            svg.contains(QStringLiteral(">strayline  \u00b7  #010203  \u00b7  9 (no pen style)<")));
+        QVERIFY2(svg.contains(QRegularExpression(QStringLiteral(">averyvery[a-z]*\u2026 \\*<"))),
+                 "the long key is not cut with its mark kept");
+        QVERIFY(svg.contains(QStringLiteral(">turned 180\u00b0<")));
+        QVERIFY(!svg.contains(QRegularExpression(QStringLiteral("\\([0-3]\\)<"))));
     }
 
     void renderFailures_data()
