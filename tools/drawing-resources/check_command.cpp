@@ -109,11 +109,6 @@ QString numberProblem(const QDomElement &entry, const QString &attribute, int *v
     return QString();
 }
 
-QStringList colourAttributes()
-{
-    return {QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")};
-}
-
 // One kind of section: CATEGORY_COLOR with CATEGORY entries, or LINE_COLOR
 // with LINE entries.
 struct SectionKind
@@ -335,7 +330,7 @@ int runCheck(const QStringList &arguments)
     QList<Finding> findings;
     checkElementNames(read.document, &findings);
     checkSections(read.document,
-                  {categorySectionTag(), categoryTag(), false, builtInCategoryKeys(),
+                  {categorySectionTag(), categoryTag(), false, builtInCategoryKeys(registry),
                    CheckCommand::tr("it is added as a category of its own")},
                   &findings);
     checkSections(read.document,

@@ -121,7 +121,7 @@ int runSetCategory(const QStringList &arguments)
     if (!target.registry())
         return ExitFailure;
     COMDrawingResources &registry = *target.registry();
-    if (!builtInCategoryKeys().contains(key))
+    if (!builtInCategoryKeys(registry).contains(key))
         return commandLine.usageError(unknownKeyMessage(registry, KeyKind::Category, key));
     QColor colour;
     if (!parseColourText(colourArgument, &colour))

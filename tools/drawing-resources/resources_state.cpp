@@ -117,7 +117,7 @@ ResourcesState resourcesState(COMDrawingResources &registry, const LayeredFile &
         state.lineTypes << line;
     }
 
-    QStringList categories = builtInCategoryKeys();
+    QStringList categories = builtInCategoryKeys(registry);
     for (const QString &key : qAsConst(fileCategories)) {
         if (!categories.contains(key) && registry.getCategoryColor(key))
             categories << key;

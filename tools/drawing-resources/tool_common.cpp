@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace drawing_resources {
 
@@ -31,16 +32,38 @@ QTextStream &standardError()
     return stream;
 }
 
-QStringList builtInCategoryKeys()
+namespace {
+
+// Where a built-in category key stands in the tool's lists: "lines", then
+// the component libraries, the user icon sets and the supercomponent sets,
+// each in the order of their numbers.
+std::pair<int, int> categoryRank(const QString &key)
 {
-    QStringList keys {QStringLiteral("lines")};
-    for (int i = 1; i <= 55; ++i)
-        keys << QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0'));
-    for (int i = 1; i <= 6; ++i)
-        keys << QStringLiteral("usericon%1").arg(i);
-    keys << QStringLiteral("supercomponent");
-    for (int i = 1; i <= 9; ++i)
-        keys << QStringLiteral("supercomponent%1").arg(i);
+    static const char *const groups[] = {"lines", "lib", "usericon", "supercomponent"};
+    for (int group = 0; group < 4; ++group) {
+        const QLatin1String prefix(groups[group]);
+        if (!key.startsWith(prefix))
+            continue;
+        bool numbered = false;
+        const int number = QStringView(key).mid(prefix.size()).toInt(&numbered);
+        if (key.size() == prefix.size() || numbered)
+            return {group, numbered ? number : 0};
+    }
+    return {4, 0};
+}
+
+} // namespace
+
+QStringList builtInCategoryKeys(const COMDrawingResources &registry)
+{
+    QStringList keys;
+    for (const QString &key : registry.getCategoryKeys()) {
+        if (registry.getBuiltinCategoryColor(key))
+            keys << key;
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
+        return categoryRank(a) < categoryRank(b);
+    });
     return keys;
 }
 
@@ -184,7 +207,7 @@ struct KeyText
 
 QStringList builtInKeys(COMDrawingResources &registry, KeyKind kind)
 {
-    return kind == KeyKind::Category ? builtInCategoryKeys() : registry.getLineList();
+    return kind == KeyKind::Category ? builtInCategoryKeys(registry) : registry.getLineList();
 }
 
 QString unknownKeyMessage(COMDrawingResources &registry, KeyKind kind, const QString &key)

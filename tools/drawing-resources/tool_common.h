@@ -16,11 +16,10 @@ namespace drawing_resources {
 QTextStream &standardOutput();
 QTextStream &standardError();
 
-// The category keys that come with the host: "lines", "lib01".."lib55",
-// "usericon1".."usericon6", "supercomponent", "supercomponent1".."9". The
-// library offers no way to list its tables, so the tool knows them as any
-// host does.
-QStringList builtInCategoryKeys();
+// The category keys with a built-in colour, in the order of the tool's
+// lists: "lines", "lib01".."lib55", "usericon1".., "supercomponent",
+// "supercomponent1"..
+QStringList builtInCategoryKeys(const COMDrawingResources &registry);
 
 // The NAME attributes of the entries of one section of a resources
 // document, in document order and without repeats: the section is the first
