@@ -130,6 +130,13 @@ private slots:
             QVERIFY(writeBytes(path, content));
             const ToolRun run = runTool(
                 userFile ? QStringList {"check"} : QStringList {"check", "mine.xml"}, home.path());
+            if (!userFile) {
+                // --file, as every other command takes it, says the same.
+                const ToolRun viaOption = runTool(
+                    {QStringLiteral("check"), QStringLiteral("--file=mine.xml")}, home.path());
+                QCOMPARE(viaOption.output, run.output);
+                QCOMPARE(viaOption.exitCode, run.exitCode);
+            }
             const QString shownPath = userFile ? path : QStringLiteral("mine.xml");
             QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
             QCOMPARE(run.errors, QString());
@@ -379,6 +386,9 @@ private slots:
         QTest::newRow("no such file")
             << QStringList {"check", "missing.xml"} << "missing.xml: does not exist";
         QTest::newRow("a folder") << QStringList {"check", "."} << ".: is not a regular file";
+        QTest::newRow("FILE and --file")
+            << QStringList {"check", "--file", "a.xml", "b.xml"}
+            << "drawing-resources check: give FILE or --file FILE, not both";
     }
 
     void fileThatCannotBeRead()

@@ -294,12 +294,16 @@ int runCheck(const QStringList &arguments)
             "entry wins), and sections or entries outside the first section (ignored).\n"
             "Exit status: 0 nothing found (or no file of the user's yet), 1 something found,\n"
             "2 the file cannot be read."));
+    commandLine.addFileOption(CheckCommand::tr("Check FILE; the same as giving FILE."));
     commandLine.addArgument(CheckCommand::tr("FILE"),
                             CheckCommand::tr("The resources file to check."), false);
     const int parsed = commandLine.parse();
     if (parsed >= 0)
         return parsed;
-    const QString given = commandLine.argument(0);
+    if (!commandLine.file().isEmpty() && !commandLine.argument(0).isEmpty())
+        return commandLine.usageError(CheckCommand::tr("give FILE or --file FILE, not both"));
+    const QString given
+        = commandLine.file().isEmpty() ? commandLine.argument(0) : commandLine.file();
     const QString path = given.isEmpty() ? userResourcesPath() : given;
 
     const ResourcesRead read = readResources(path);
