@@ -68,11 +68,9 @@ int runGet(const QStringList &arguments)
         return parsed;
     const QString key = commandLine.argument(0);
 
-    LayeredFile file;
-    COMDrawingResources *const registry = openRegistry(commandLine, &file);
-    if (!registry)
+    ResourcesState state;
+    if (!openState(commandLine, &state))
         return ExitUsage;
-    const ResourcesState state = resourcesState(*registry, file);
     const bool builtIn = commandLine.isSet(defaultOption);
     QTextStream &out = standardOutput();
     if (const LineTypeState *line = state.lineType(key)) {
@@ -126,11 +124,9 @@ int runListKeys(const QStringList &arguments)
         return commandLine.usageError(
             GetCommand::tr("--categories and --line-types exclude each other"));
 
-    LayeredFile file;
-    COMDrawingResources *const registry = openRegistry(commandLine, &file);
-    if (!registry)
+    ResourcesState state;
+    if (!openState(commandLine, &state))
         return ExitUsage;
-    const ResourcesState state = resourcesState(*registry, file);
     QTextStream &out = standardOutput();
     if (!categories) {
         for (const LineTypeState &line : state.lineTypes)

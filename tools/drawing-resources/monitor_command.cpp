@@ -52,12 +52,11 @@ int runMonitor(const QStringList &arguments)
     if (parsed >= 0)
         return parsed;
 
-    LayeredFile file;
-    COMDrawingResources *const registry = openRegistry(commandLine, &file);
-    if (!registry)
-        return ExitUsage;
     // The values as they stand, to print each change against.
-    auto state = std::make_shared<ResourcesState>(resourcesState(*registry, file));
+    auto state = std::make_shared<ResourcesState>();
+    COMDrawingResources *registry = nullptr;
+    if (!openState(commandLine, state.get(), &registry))
+        return ExitUsage;
 
     QObject::connect(
         registry, &COMDrawingResources::signalResourcesUpdated, registry,

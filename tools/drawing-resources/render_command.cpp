@@ -82,11 +82,9 @@ int runRender(const QStringList &arguments)
                 .arg(output));
     }
 
-    LayeredFile file;
-    COMDrawingResources *const registry = openRegistry(commandLine, &file);
-    if (!registry)
+    ResourcesState state;
+    if (!openState(commandLine, &state))
         return ExitUsage;
-    const ResourcesState state = resourcesState(*registry, file);
     startGuiApplication();
 
     // Written beside the target and renamed over it only when whole.

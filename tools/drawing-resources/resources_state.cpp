@@ -139,6 +139,19 @@ ResourcesState resourcesState(COMDrawingResources &registry, const LayeredFile &
     return state;
 }
 
+bool openState(const CommandLine &commandLine, ResourcesState *state,
+               COMDrawingResources **registry)
+{
+    LayeredFile file;
+    COMDrawingResources *const opened = openRegistry(commandLine, &file);
+    if (!opened)
+        return false;
+    *state = resourcesState(*opened, file);
+    if (registry)
+        *registry = opened;
+    return true;
+}
+
 QString colourOrInvalid(const QColor &colour)
 {
     return colour.isValid() ? colourText(colour) : QStringLiteral("invalid");

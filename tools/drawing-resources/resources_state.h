@@ -85,6 +85,12 @@ ResourcesState resourcesState(COMDrawingResources &registry, const LayeredFile &
 // "#rrggbb", or "invalid" for a colour with a component out of range.
 QString colourOrInvalid(const QColor &colour);
 
+// openRegistry() and resourcesState() in one: false (the reason printed)
+// when the command cannot go on; registry, where given, receives the
+// registry.
+bool openState(const CommandLine &commandLine, ResourcesState *state,
+               COMDrawingResources **registry = nullptr);
+
 // The JSON forms that show --json and get --json print (documented in the
 // man page): null for a value there is none of.
 QJsonObject lineTypeJson(const LineTypeState &state);

@@ -117,11 +117,9 @@ int runShow(const QStringList &arguments)
     if (parsed >= 0)
         return parsed;
 
-    LayeredFile file;
-    COMDrawingResources *const registry = openRegistry(commandLine, &file);
-    if (!registry)
+    ResourcesState state;
+    if (!openState(commandLine, &state))
         return ExitUsage;
-    const ResourcesState state = resourcesState(*registry, file);
     if (commandLine.isSet(jsonOption)) {
         standardOutput() << QJsonDocument(stateJson(state)).toJson(QJsonDocument::Indented);
         standardOutput().flush();

@@ -167,11 +167,9 @@ int runExport(const QStringList &arguments)
                       .arg(output));
     }
 
-    LayeredFile file;
-    COMDrawingResources *const registry = openRegistry(commandLine, &file);
-    if (!registry)
+    ResourcesState state;
+    if (!openState(commandLine, &state))
         return ExitUsage;
-    const ResourcesState state = resourcesState(*registry, file);
     const QByteArray bytes = format == QLatin1String("gpl")
         ? gimpPalette(state)
         : QJsonDocument(stateJson(state)).toJson(QJsonDocument::Indented);
