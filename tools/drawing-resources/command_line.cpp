@@ -71,6 +71,11 @@ void CommandLine::addArgument(const QString &name, const QString &description, b
                                                      : QLatin1Char('[') + name + QLatin1Char(']'));
 }
 
+void CommandLine::setMissingHint(const QString &name, const QString &hint)
+{
+    m_missingHints.insert(name, hint);
+}
+
 QString CommandLine::file() const
 {
     return m_hasFileOption ? m_parser.value(m_fileOption) : QString();
@@ -140,9 +145,9 @@ int CommandLine::parse()
     }
     if (given.size() < required) {
         const QString missing = m_positionals.at(given.size()).name;
-        // An unquoted #rrggbb is a comment to the shell and never arrives.
-        if (missing == tr("COLOUR"))
-            return usageError(tr("missing %1 (quote it: '#rrggbb')").arg(missing));
+        const QString hint = m_missingHints.value(missing);
+        if (!hint.isEmpty())
+            return usageError(tr("missing %1 (%2)").arg(missing, hint));
         return usageError(tr("missing %1 (see '%2 --help')").arg(missing, commandName()));
     }
     if (m_hasFileOption && m_parser.isSet(m_fileOption) && m_parser.value(m_fileOption).isEmpty())

@@ -12,6 +12,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -52,6 +53,10 @@ public:
     void addArgument(const QString &name, const QString &description, bool required = true,
                      const QString &syntax = QString());
 
+    // What a usage error for a missing argument `name` says in place of the
+    // pointer to --help.
+    void setMissingHint(const QString &name, const QString &hint);
+
     // Parses the arguments. Returns -1 when the command is to run, else the
     // exit code: ExitSuccess after --help, --help-all or --version,
     // ExitUsage after a one-line error on standard error.
@@ -88,6 +93,7 @@ private:
     QCommandLineParser m_parser;
     QVector<Argument> m_positionals;
     QStringList m_optionNames;
+    QMap<QString, QString> m_missingHints;
     QCommandLineOption m_helpOption;
     QCommandLineOption m_helpAllOption;
     QCommandLineOption m_versionOption;

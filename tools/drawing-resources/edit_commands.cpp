@@ -99,6 +99,14 @@ void addFileOption(CommandLine &commandLine)
         EditCommands::tr("Edit FILE in place instead of the user's resources file."));
 }
 
+void addColourArgument(CommandLine &commandLine)
+{
+    const QString name = EditCommands::tr("COLOUR");
+    commandLine.addArgument(name, EditCommands::tr("The colour, #rrggbb."));
+    // An unquoted #rrggbb is a comment to the shell and never arrives.
+    commandLine.setMissingHint(name, EditCommands::tr("quote it: '#rrggbb'"));
+}
+
 } // namespace
 
 int runSetCategory(const QStringList &arguments)
@@ -110,7 +118,7 @@ int runSetCategory(const QStringList &arguments)
                          "#rrggbb; quote it, the shell takes a bare # for a comment."));
     addFileOption(commandLine);
     commandLine.addArgument(EditCommands::tr("KEY"), EditCommands::tr("The category key."));
-    commandLine.addArgument(EditCommands::tr("COLOUR"), EditCommands::tr("The colour, #rrggbb."));
+    addColourArgument(commandLine);
     const int parsed = commandLine.parse();
     if (parsed >= 0)
         return parsed;
@@ -162,7 +170,7 @@ int runSetLine(const QStringList &arguments)
             .arg(penStyleNames()));
     addFileOption(commandLine);
     commandLine.addArgument(EditCommands::tr("KEY"), EditCommands::tr("The line-type key."));
-    commandLine.addArgument(EditCommands::tr("COLOUR"), EditCommands::tr("The colour, #rrggbb."));
+    addColourArgument(commandLine);
     commandLine.addArgument(EditCommands::tr("PENSTYLE"),
                             EditCommands::tr("The pen style, 0 to 6 or its name."));
     const int parsed = commandLine.parse();

@@ -7,7 +7,6 @@
 #include "commands.h"
 #include "tool_common.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace drawing_resources {

@@ -53,8 +53,6 @@ void writeTable(QTextStream &out, const QStringList &header, const QList<Row> &r
         writeRow(row.marked, row.cells);
 }
 
-} // namespace
-
 QString fileLine(const LayeredFile &file)
 {
     switch (file.read.outcome) {
@@ -68,6 +66,8 @@ QString fileLine(const LayeredFile &file)
             .arg(file.path);
     }
 }
+
+} // namespace
 
 void writeShowReport(QTextStream &out, const ResourcesState &state)
 {
