@@ -24,6 +24,8 @@ std::unique_ptr<QCoreApplication> &application()
     return app;
 }
 
+// Run for each application object in turn; translators, once the tool has
+// any, belong here too, so that render's second object has them as well.
 void setUp()
 {
     QCoreApplication::setApplicationName(programName());

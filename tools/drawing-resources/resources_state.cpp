@@ -152,6 +152,7 @@ bool openState(const CommandLine &commandLine, ResourcesState *state,
     return true;
 }
 
+// Not translated: get prints it for scripts to read.
 QString colourOrInvalid(const QColor &colour)
 {
     return colour.isValid() ? colourText(colour) : QStringLiteral("invalid");
