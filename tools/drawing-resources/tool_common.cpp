@@ -233,7 +233,9 @@ QString unknownKeyMessage(COMDrawingResources &registry, KeyKind kind, const QSt
 
 QString userResourcesPath()
 {
-    return QDir(QDir::homePath()).filePath(QStringLiteral(".ZEBResources"));
+    // The registry's own path: the home it finds, through the user database
+    // when HOME is not set, is the one that counts.
+    return COMDrawingResources::getInstance()->getResourcesFilePath();
 }
 
 COMDrawingResources *registryWithFile(const QString &resourcesFile, QString *error)

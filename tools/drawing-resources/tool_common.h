@@ -57,7 +57,9 @@ QStringList builtInKeys(COMDrawingResources &registry, KeyKind kind);
 // or where to find the keys.
 QString unknownKeyMessage(COMDrawingResources &registry, KeyKind kind, const QString &key);
 
-// $HOME/.ZEBResources, the file the registry reads and writes.
+// $HOME/.ZEBResources, the file the registry reads and writes. Builds the
+// registry of the user's file, so it must not come before a
+// registryWithFile() of another file.
 QString userResourcesPath();
 
 // The registry with the built-in values and resourcesFile laid over them,
