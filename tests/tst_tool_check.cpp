@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // drawing-resources check, through the built executable: what it finds in a
 // resources file, on which line, its exit status, and that it leaves the
 // file alone.

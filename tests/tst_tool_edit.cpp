@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // drawing-resources set-category, set-line and reset, through the built
 // executable: the user's file before and after, the output and the exit
 // status, and that a refused edit writes nothing.

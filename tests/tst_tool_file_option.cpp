@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // show --file and render --file, through the built executable: the given
 // file stands in for the user's, which plays no part and is left as it was.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // drawing-resources show: through the built executable with a fresh home,
 // and its report in process, where the registry can be changed first.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // drawing-resources check: why the library would ignore a resources file,
 // and what it would take from a file it reads without a word (it validates
 // nothing), listed by line. The verdict on the file as a whole is the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // drawing-resources set-category, set-line and reset: edit a resources file
 // (the user's, or the one of --file) through the library's own document
 // operations.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // drawing-resources: shows and edits the drawing resources that the
 // color_management library hands to its host, using the library as a host
 // does. main() only picks the subcommand; each lives in a file of its own.
