@@ -7,9 +7,11 @@
 //
 // Threads: the class has no thread of its own and every signal is emitted on
 // the calling thread. Only the component register (registerComp,
-// unregisterComp, clearCompRegister, getComponentColor) may be used from
-// several threads at once. The look and colour tables have no lock: no
-// writer (setCategoryColor, setResources) may run while any other thread
+// unregisterComp, clearCompRegister, getComponentColor,
+// getRegisteredComponents, getComponentCategory) may be used from several
+// threads at once. The look and colour tables have no lock: no writer
+// (setCategoryColor, setResources, the resets, a reload of the followed
+// file, which runs on the registry's thread) may run while any other thread
 // reads or writes them. The static image builders and the two free functions
 // keep no state and may be called from any thread.
 //
@@ -289,17 +291,22 @@ public:
         atomic rename), created or removed, the registry reads it with the
         same reader and guards as readResourcesFile() and makes the tables
         the built-in values with the file laid over them: an entry that left
-        the file goes back to its built-in value, and a missing file leaves
-        the built-in values alone. signalCategoryResourcesChanged() fires per
-        entry as setResources() fires it, then signalResourcesUpdated() once.
-        A file that the reader refuses leaves the tables as they were and
-        gives signalResourcesFileRefused(). Writes in quick succession give
-        one reload; a file this registry wrote itself through
-        writeResourcesFile() is not read back.
+        the file goes back to its built-in value (a key without one leaves
+        the table), and a removed file puts every entry back.
+        signalCategoryResourcesChanged() fires per entry as setResources()
+        fires it, then signalResourcesUpdated() once. A file that the reader
+        refuses leaves the tables as they were and gives
+        signalResourcesFileRefused(). Writes in quick succession give one
+        reload; content that the tables already account for (the last one
+        reloaded, or what this registry wrote itself through
+        writeResourcesFile()) is not applied again, so a value the host set
+        itself stays until the file changes from elsewhere.
 
         Everything happens on the registry's thread, through its event loop,
         which must run; called from another thread, the change is queued to
-        it. Turning it on does not read the file at once.
+        it. Turning it on does not read the file at once: the tables are
+        taken to account for the file as it is then. A registry that follows
+        keeps a watch on the file and on its folder; nothing polls.
         \sa isFollowingResourcesFile(), signalResourcesUpdated()
     */
     void setFollowingResourcesFile(bool follow);
@@ -336,10 +343,11 @@ signals:
         Sent once after every change to the look and colour tables (applying
         a document, setCategoryColor(), a reset, a reload of the followed
         file), after the per-entry signals, with \a categoryKeys and
-        \a lineTypeKeys: the keys whose value actually changed, each once,
-        in the order of getCategoryKeys() and getLineTypeKeys() (a key that
-        left the table comes last). Not sent when nothing changed. Emitted on
-        the thread that made the change.
+        \a lineTypeKeys: the keys whose value actually changed (a key that
+        was added or left the table included), each once, in the order in
+        which the change first wrote them (document order for a document).
+        Not sent when nothing changed. Emitted on the thread that made the
+        change.
     */
     void signalResourcesUpdated(const QStringList &categoryKeys, const QStringList &lineTypeKeys);
     /*!

@@ -33,6 +33,10 @@ public:
 
     FileFollower(COMDrawingResources &registry, const QString &path);
 
+    // Stops at once and deletes itself later: it may be turned off from a
+    // listener of a reload it is running.
+    void stop();
+
 private:
     void changed();
     void settle();
