@@ -20,10 +20,11 @@
 //     feasible and lower its change.
 //
 // The greedy start depends on the order of placement, so the search runs
-// from the given order and from its reverse and keeps the better result.
-// Candidates are scanned in order of their change, so the first feasible one
-// is the nearest and most scans stop early; a whole run over the built-in
-// looks takes a few tens of milliseconds.
+// from sixteen orders (as given, reversed, and fourteen fixed shuffles) and
+// keeps the best result: more starts found nothing better for the built-in
+// looks. Candidates are scanned in order of their change, so the first
+// feasible one is the nearest and most scans stop early; the whole search
+// over the built-in looks takes about a tenth of a second (see bench/).
 
 #include "legibility/colour_science_p.h"
 
@@ -31,12 +32,15 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <random>
 #include <vector>
 
 using namespace cm_legibility;
 
 namespace COMLegibility {
 namespace {
+
+constexpr int kShuffledStarts = 14;
 
 struct Candidate
 {
@@ -271,18 +275,28 @@ Suggestion suggestLineColours(const QVector<LineEntry> &lines, const Options &op
         }
         return total;
     };
-    std::vector<Candidate> best = search.run(forward);
+    // Orders of placement: as given, reversed, then shuffles from a fixed
+    // seed (a hand-written Fisher-Yates, since std::shuffle's order differs
+    // between standard libraries).
+    std::vector<std::vector<std::size_t>> placements = {forward, backward};
+    std::mt19937 random(20090101u);
+    for (int i = 0; i < kShuffledStarts; ++i) {
+        std::vector<std::size_t> order = forward;
+        for (std::size_t j = order.size(); j > 1; --j)
+            std::swap(order[j - 1], order[random() % j]);
+        placements.push_back(order);
+    }
+    std::vector<Candidate> best;
     bool bestComplete = false;
-    double bestTotal = score(best, &bestComplete);
-    {
-        const std::vector<Candidate> other = search.run(backward);
-        bool otherComplete = false;
-        const double otherTotal = score(other, &otherComplete);
-        if ((otherComplete && !bestComplete)
-            || (otherComplete == bestComplete && otherTotal < bestTotal)) {
-            best = other;
-            bestComplete = otherComplete;
-            bestTotal = otherTotal;
+    double bestTotal = std::numeric_limits<double>::infinity();
+    for (const std::vector<std::size_t> &placement : placements) {
+        std::vector<Candidate> chosen = search.run(placement);
+        bool complete = false;
+        const double total = score(chosen, &complete);
+        if ((complete && !bestComplete) || (complete == bestComplete && total < bestTotal)) {
+            best = std::move(chosen);
+            bestComplete = complete;
+            bestTotal = total;
         }
     }
 
