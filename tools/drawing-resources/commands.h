@@ -30,6 +30,7 @@ int runCheck(const QStringList &arguments);
 int runSetCategory(const QStringList &arguments);
 int runSetLine(const QStringList &arguments);
 int runReset(const QStringList &arguments);
+int runLegibility(const QStringList &arguments);
 int runHelp(const QStringList &arguments);
 
 // Every subcommand, in the order in which the help lists them.
@@ -51,6 +52,10 @@ inline const Command kCommands[] = {
      runSetLine},
     {"reset", QT_TRANSLATE_NOOP("Commands", "Remove a key's entries from the resources file."),
      runReset},
+    {"legibility",
+     QT_TRANSLATE_NOOP(
+         "Commands", "Check that every colour vision tells the line types apart; suggest colours."),
+     runLegibility},
     {"help", QT_TRANSLATE_NOOP("Commands", "Show the help of the tool or of one command."),
      runHelp},
 };

@@ -4,6 +4,7 @@
 #include "tool_common.h"
 
 #include <COMDrawingResources.h>
+#include <COMLegibility.h>
 
 #include <QCoreApplication>
 #include <QImageWriter>
@@ -26,12 +27,25 @@ int runRender(const QStringList &arguments)
             "built-in ones are marked. Needs no display."));
     commandLine.addFileOption(RenderCommand::tr(
         "Lay FILE over the built-in values instead of the user's resources file."));
+    const QCommandLineOption visionOption(
+        QStringLiteral("vision"),
+        RenderCommand::tr("Draw the sheet as a person with VISION sees it: normal, protanopia,\n"
+                          "deuteranopia or tritanopia (Machado et al. 2009, severity 1)."),
+        RenderCommand::tr("VISION"));
+    commandLine.addOption(visionOption);
     commandLine.addArgument(RenderCommand::tr("OUTPUT"),
                             RenderCommand::tr("The picture to write."));
     const int parsed = commandLine.parse();
     if (parsed >= 0)
         return parsed;
     const QString output = commandLine.argument(0);
+    COMLegibility::Vision vision = COMLegibility::Vision::Normal;
+    if (commandLine.isSet(visionOption)
+        && !COMLegibility::visionFromName(commandLine.value(visionOption), &vision))
+        return commandLine.usageError(
+            RenderCommand::tr("bad VISION '%1' (expected normal, protanopia, deuteranopia or "
+                              "tritanopia)")
+                .arg(commandLine.value(visionOption)));
 
     QString error;
     COMDrawingResources *const resources = registryWithFile(commandLine.file(), &error);
@@ -39,7 +53,8 @@ int runRender(const QStringList &arguments)
         return commandLine.usageError(error);
     startGuiApplication();
     COMDrawingResources &registry = *resources;
-    const QImage sheet = renderResourcesSheet(registry, sheetCategoryKeys(registry));
+    const QImage sheet = COMLegibility::simulate(
+        renderResourcesSheet(registry, sheetCategoryKeys(registry)), vision);
 
     QImageWriter writer(output, "png");
     if (!writer.write(sheet))
