@@ -36,9 +36,11 @@ class COMDrawingResources;
 
     Contrast is WCAG 2.x contrast between relative luminances.
 
-    \reentrant
-    Every function keeps no state of its own beyond read-only tables built on
-    first use, and may be called from several threads at once.
+    \threadsafe
+    Every function except lineEntries() and categoryEntries() keeps no state
+    of its own beyond read-only tables built on first use, and may be called
+    from several threads at once. Those two read the registry's tables, and
+    the registry's rules on threads hold for them.
 */
 namespace COMLegibility {
 
@@ -102,9 +104,12 @@ COLOR_MANAGEMENT_EXPORT QImage simulate(const QImage &image, Vision vision);
 */
 struct Lab
 {
-    double L = 0; //!< Lightness, 0 (black) to 100 (white).
-    double a = 0; //!< Green (negative) to red (positive).
-    double b = 0; //!< Blue (negative) to yellow (positive).
+    /*! Lightness, 0 (black) to 100 (white). */
+    double L = 0;
+    /*! Green (negative) to red (positive). */
+    double a = 0;
+    /*! Blue (negative) to yellow (positive). */
+    double b = 0;
 };
 
 /*!
@@ -157,9 +162,12 @@ constexpr double kDefaultThreshold = 10.0;
 */
 struct LineEntry
 {
-    QString key;                           //!< The line type's key, e.g. \c "hflow".
-    QColor colour;                         //!< The colour its lines are drawn in.
-    Qt::PenStyle penStyle = Qt::SolidLine; //!< The pen style of its lines.
+    /*! The line type's key, e.g. \c "hflow". */
+    QString key;
+    /*! The colour its lines are drawn in. */
+    QColor colour;
+    /*! The pen style of its lines. */
+    Qt::PenStyle penStyle = Qt::SolidLine;
 };
 
 /*!
@@ -168,8 +176,10 @@ struct LineEntry
 */
 struct CategoryEntry
 {
-    QString key;   //!< The category's key, e.g. \c "lib07".
-    QColor colour; //!< The category's colour.
+    /*! The category's key, e.g. \c "lib07". */
+    QString key;
+    /*! The category's colour. */
+    QColor colour;
 };
 
 /*!
@@ -178,9 +188,12 @@ struct CategoryEntry
 */
 struct Options
 {
-    QColor background = QColor(255, 255, 255); //!< The canvas the lines are drawn on.
-    QList<Vision> visions = allVisions();      //!< The visions analyse() reports on.
-    double threshold = kDefaultThreshold;      //!< ΔE2000 below which colours are confused.
+    /*! The canvas the lines are drawn on. */
+    QColor background = QColor(255, 255, 255);
+    /*! The visions analyse() reports on. */
+    QList<Vision> visions = allVisions();
+    /*! ΔE2000 below which colours are confused. */
+    double threshold = kDefaultThreshold;
 };
 
 /*!
@@ -216,14 +229,22 @@ enum class FindingKind {
 */
 struct Finding
 {
-    FindingKind kind = FindingKind::LineClash; //!< What was found.
-    Vision vision = Vision::Normal;            //!< The vision it holds for (Normal for contrast).
-    QString firstKey;                          //!< The (first) line type or category.
-    QString secondKey;                         //!< The second of a pair; empty otherwise.
-    QColor firstColour;                        //!< firstKey's colour, as stored (not simulated).
-    QColor secondColour;                       //!< secondKey's colour, as stored.
-    Qt::PenStyle firstPenStyle = Qt::NoPen;    //!< firstKey's pen style (lines only).
-    Qt::PenStyle secondPenStyle = Qt::NoPen;   //!< secondKey's pen style (line pairs only).
+    /*! What was found. */
+    FindingKind kind = FindingKind::LineClash;
+    /*! The vision it holds for (Normal for contrast). */
+    Vision vision = Vision::Normal;
+    /*! The (first) line type or category. */
+    QString firstKey;
+    /*! The second of a pair; empty otherwise. */
+    QString secondKey;
+    /*! firstKey's colour, as stored (not simulated). */
+    QColor firstColour;
+    /*! secondKey's colour, as stored. */
+    QColor secondColour;
+    /*! firstKey's pen style (lines only). */
+    Qt::PenStyle firstPenStyle = Qt::NoPen;
+    /*! secondKey's pen style (line pairs only). */
+    Qt::PenStyle secondPenStyle = Qt::NoPen;
     /*!
         For a pair, the ΔE2000 between the two colours as \l vision sees them;
         for a contrast finding, the contrast ratio against the canvas.
@@ -242,11 +263,16 @@ struct Finding
 */
 struct DistanceSummary
 {
-    Vision vision = Vision::Normal; //!< The vision.
-    int pairs = 0;                  //!< How many pairs were measured.
-    double minimum = 0;             //!< The smallest pairwise distance.
-    double mean = 0;                //!< The mean pairwise distance.
-    double maximum = 0;             //!< The largest pairwise distance.
+    /*! The vision. */
+    Vision vision = Vision::Normal;
+    /*! How many pairs were measured. */
+    int pairs = 0;
+    /*! The smallest pairwise distance. */
+    double minimum = 0;
+    /*! The mean pairwise distance. */
+    double mean = 0;
+    /*! The largest pairwise distance. */
+    double maximum = 0;
 };
 
 /*!

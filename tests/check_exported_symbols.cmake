@@ -87,6 +87,13 @@ set(expected
 # something nested in a member such as a lambda or a local static.
 set(member_pattern "^COMDrawingResources::~?[A-Za-z_][A-Za-z0-9_]*(\\([^()]*\\)( const)?)?$")
 
+# Qt 6's QVector and QStringList are QList<...>: both sides are compared
+# in that spelling, so one list serves both builds.
+foreach(var listing expected)
+    string(REPLACE "QVector<" "QList<" ${var} "${${var}}")
+    string(REPLACE "QStringList" "QList<QString>" ${var} "${${var}}")
+endforeach()
+
 string(REPLACE "\n" ";" lines "${listing}")
 set(defined "")
 set(unexpected "")

@@ -29,7 +29,7 @@ int runRender(const QStringList &arguments)
         "Lay FILE over the built-in values instead of the user's resources file."));
     const QCommandLineOption visionOption(
         QStringLiteral("vision"),
-        RenderCommand::tr("Draw the sheet as a person with VISION sees it: normal, protanopia,\n"
+        RenderCommand::tr("Draw the sheet as a person with VISION sees it: normal, protanopia, "
                           "deuteranopia or tritanopia (Machado et al. 2009, severity 1)."),
         RenderCommand::tr("VISION"));
     commandLine.addOption(visionOption);
