@@ -93,8 +93,9 @@ COLOR_MANAGEMENT_EXPORT QColor simulate(const QColor &colour, Vision vision);
 
 /*!
     A copy of \a image with every pixel passed through simulate(); the copy is
-    the caller's. Alpha is kept; the copy has format QImage::Format_ARGB32
-    unless \a vision is Vision::Normal, which returns \a image itself.
+    the caller's. Alpha is kept; the copy has format QImage::Format_ARGB32, or
+    QImage::Format_RGB32 when \a image has no alpha channel. For
+    Vision::Normal, \a image itself is returned.
 */
 COLOR_MANAGEMENT_EXPORT QImage simulate(const QImage &image, Vision vision);
 

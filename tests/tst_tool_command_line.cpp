@@ -38,10 +38,12 @@ private slots:
         const QString tool = QStringLiteral("[options] <command> [command options]\n");
         QTest::newRow("--help") << QStringList {"--help"} << 0 << kUsage + tool << QString();
         QTest::newRow("-h") << QStringList {"-h"} << 0 << kUsage + tool << QString();
-        QTest::newRow("--help-all") << QStringList {"--help-all"} << 0 << kUsage + tool << QString();
+        QTest::newRow("--help-all")
+            << QStringList {"--help-all"} << 0 << kUsage + tool << QString();
         QTest::newRow("help") << QStringList {"help"} << 0 << kUsage + tool << QString();
-        QTest::newRow("help show") << QStringList {"help", "show"} << 0
-                                   << kUsage + "show [options]\n" << QString();
+        QTest::newRow("help show")
+            << QStringList {"help", "show"} << 0 << kUsage + "show [options]\n"
+            << QString();
         QTest::newRow("--version") << QStringList {"--version"} << 0
                                    << QStringLiteral("drawing-resources 1.") << QString();
         QTest::newRow("no command")
@@ -113,8 +115,8 @@ private slots:
                        "drawing-resources %1: missing %2 (see 'drawing-resources %1 --help')")
                 .arg(QLatin1String(command), QLatin1String(argument));
         };
-        QTest::newRow("show extra") << QStringList {"show", "extra"} << 2 << QString()
-                                    << unexpected("show", "extra");
+        QTest::newRow("show extra")
+            << QStringList {"show", "extra"} << 2 << QString() << unexpected("show", "extra");
         QTest::newRow("render without file")
             << QStringList {"render"} << 2 << QString() << missing("render", "OUTPUT");
         QTest::newRow("render of two files") << QStringList {"render", "a.png", "b.png"} << 2
@@ -154,8 +156,9 @@ private slots:
             QVERIFY2(run.output.startsWith(output), qPrintable(run.output));
         // No note from Qt either: none of this starts the GUI platform.
         QCOMPARE(run.errors, error.isEmpty() ? QString() : error + QLatin1Char('\n'));
-        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList());
+        QCOMPARE(
+            QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
     }
 
     // --help-all adds the files and the exit codes to a command's help; the

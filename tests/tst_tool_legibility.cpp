@@ -279,6 +279,12 @@ void TestToolLegibility::renderVision()
         m_home->path());
     QCOMPARE(bad.exitCode, 2);
     QVERIFY(bad.errors.contains(QStringLiteral("bad VISION 'all'")));
+    const cm_test::ToolRun svg
+        = runTool({QStringLiteral("render"), QStringLiteral("--vision"),
+                   QStringLiteral("tritanopia"), m_home->filePath(QStringLiteral("sheet.svg"))},
+                  m_home->path());
+    QCOMPARE(svg.exitCode, 2);
+    QVERIFY(!QFile::exists(m_home->filePath(QStringLiteral("sheet.svg"))));
 }
 
 CM_TEST_MAIN(TestToolLegibility)

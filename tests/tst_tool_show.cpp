@@ -3,6 +3,7 @@
 
 #include "COMDrawingResources.h"
 #include "builtin_keys.h"
+#include "resources_state.h"
 #include "show_command.h"
 #include "test_main.h"
 #include "tool_process.h"
@@ -37,6 +38,7 @@ struct ShowReport
 {
     QList<LineTypeRow> lineTypes;
     QList<CategoryRow> categories;
+    QString fileLine;
     QStringList problems;
 
     const LineTypeRow *lineType(const QString &key) const
@@ -60,9 +62,9 @@ struct ShowReport
 ShowReport parseShow(const QString &output)
 {
     static const QRegularExpression lineRow(
-        QStringLiteral("^([ *]) (\\S+) {2,}(\\S.*?) {2,}(#[0-9a-f]{6}|-) {2,}(\\S+)$"));
+        QStringLiteral("^([ *]) (\\S+) {2,}(\\S.*?) {2,}(#[0-9a-f]{6}|-|invalid) {2,}(\\S.*)$"));
     static const QRegularExpression categoryRow(
-        QStringLiteral("^([ *]) (\\S+) {2,}(#[0-9a-f]{6}|-)$"));
+        QStringLiteral("^([ *]) (\\S+) {2,}(#[0-9a-f]{6}|-|invalid)$"));
     static const QRegularExpression lineHeader(
         QStringLiteral("^  KEY +DISPLAY TEXT +COLOUR +PEN STYLE$"));
     static const QRegularExpression categoryHeader(QStringLiteral("^  KEY +COLOUR$"));
@@ -74,12 +76,32 @@ ShowReport parseShow(const QString &output)
     else
         lines.removeLast();
 
-    enum { Start, LineHeader, LineRows, CategoryTitle, CategoryHeader, CategoryRows, Legend, End };
+    enum {
+        Start,
+        FileGap,
+        LineTitle,
+        LineHeader,
+        LineRows,
+        CategoryTitle,
+        CategoryHeader,
+        CategoryRows,
+        Legend,
+        End
+    };
     int state = Start;
     for (const QString &line : qAsConst(lines)) {
         bool fits = false;
         switch (state) {
         case Start:
+            fits = line.startsWith(QLatin1String("Resources file: "));
+            report.fileLine = line;
+            state = FileGap;
+            break;
+        case FileGap:
+            fits = line.isEmpty();
+            state = LineTitle;
+            break;
+        case LineTitle:
             fits = line == QLatin1String("Line types");
             state = LineHeader;
             break;
@@ -171,12 +193,25 @@ class TestToolShow : public QObject
 private:
     COMDrawingResources *registry = nullptr;
 
-    // Every category key with a built-in colour, in key order.
+    // Every category key with a built-in colour, in the order that show,
+    // list-keys and render use: "lines", the libraries, the user icon sets,
+    // the supercomponent sets.
     QStringList builtInCategoryKeys() const
     {
-        QStringList keys = cm_test::builtInCategoryKeys();
-        std::sort(keys.begin(), keys.end());
-        return keys;
+        QStringList keys {QStringLiteral("lines")};
+        for (int i = 1; i <= 55; ++i)
+            keys << QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (int i = 1; i <= 6; ++i)
+            keys << QStringLiteral("usericon%1").arg(i);
+        keys << QStringLiteral("supercomponent");
+        for (int i = 1; i <= 9; ++i)
+            keys << QStringLiteral("supercomponent%1").arg(i);
+        // The same keys as the library's own table, in this order.
+        QStringList sorted = keys;
+        QStringList expected = cm_test::builtInCategoryKeys();
+        std::sort(sorted.begin(), sorted.end());
+        std::sort(expected.begin(), expected.end());
+        return sorted == expected ? keys : QStringList();
     }
 
 private slots:
@@ -314,12 +349,19 @@ private slots:
         hflow->penStyle = Qt::DotLine;
         signal->color.setRgb(7, 8, 9);
 
+        // A file that names the keys: the registry holds no value for the
+        // tst-no-such ones.
+        drawing_resources::LayeredFile file;
+        file.path = QStringLiteral("stand-in.xml");
+        file.read.outcome = drawing_resources::ResourcesRead::Read;
+        QVERIFY(file.read.document.setContent(QStringLiteral(
+            "<RESOURCES><CATEGORY_COLOR><CATEGORY NAME='tst-extra'/><CATEGORY NAME='lib07'/>"
+            "<CATEGORY NAME='tst-extra'/><CATEGORY NAME='tst-no-such-category'/></CATEGORY_COLOR>"
+            "<LINE_COLOR><LINE NAME='signal'/><LINE NAME='tst-no-such-line'/></LINE_COLOR>"
+            "</RESOURCES>")));
         QString text;
         QTextStream out(&text);
-        drawing_resources::writeShowReport(
-            out, *registry, {QStringLiteral("signal"), QStringLiteral("tst-no-such-line")},
-            {QStringLiteral("tst-extra"), QStringLiteral("lib07"), QStringLiteral("tst-extra"),
-             QStringLiteral("tst-no-such-category")});
+        drawing_resources::writeShowReport(out, drawing_resources::resourcesState(*registry, file));
 
         registry->setCategoryColor(QStringLiteral("lib07"), lib07);
         *hflow = hflowSaved;
@@ -343,7 +385,6 @@ private slots:
 
         QStringList expectedKeys = builtInCategoryKeys();
         expectedKeys << QStringLiteral("tst-extra");
-        std::sort(expectedKeys.begin(), expectedKeys.end());
         QStringList keys;
         marked.clear();
         for (const CategoryRow &row : report.categories) {

@@ -223,7 +223,8 @@ QImage simulate(const QImage &image, Vision vision)
 {
     if (vision == Vision::Normal || image.isNull())
         return image;
-    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    QImage result = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                  : QImage::Format_RGB32);
     // A sheet has few distinct colours; each is simulated once.
     QHash<QRgb, QRgb> seen;
     for (int y = 0; y < result.height(); ++y) {

@@ -27,7 +27,8 @@ QString helpAllNotes()
                "  0  success\n"
                "  1  the command failed, or found what it looks for (check: problems)\n"
                "  2  bad arguments, or a file that cannot be read; nothing was written\n")
-        .arg(QDir::toNativeSeparators(QDir(QDir::homePath()).filePath(QStringLiteral(".ZEBResources"))));
+        .arg(QDir::toNativeSeparators(
+            QDir(QDir::homePath()).filePath(QStringLiteral(".ZEBResources"))));
 }
 
 CommandLine::CommandLine(const QStringList &arguments, const QString &description)
@@ -96,14 +97,14 @@ int CommandLine::parse()
             const QString dashes = given.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
             const QString nearest = nearestName(given, m_optionNames);
             if (!nearest.isEmpty()) {
-                return usageError(tr("unknown option '%1%2' (did you mean '%3%4'?)")
-                                      .arg(dashes, given,
-                                           nearest.size() == 1 ? QStringLiteral("-")
-                                                               : QStringLiteral("--"),
-                                           nearest));
+                return usageError(
+                    tr("unknown option '%1%2' (did you mean '%3%4'?)")
+                        .arg(dashes, given,
+                             nearest.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
+                             nearest));
             }
-            return usageError(tr("unknown option '%1%2' (see '%3 --help')")
-                                  .arg(dashes, given, commandName()));
+            return usageError(
+                tr("unknown option '%1%2' (see '%3 --help')").arg(dashes, given, commandName()));
         }
         // Qt's own wording ("Missing value after '--file'."), as one line.
         QString message = m_parser.errorText().trimmed();

@@ -6,7 +6,7 @@
 // every vision can tell apart.
 
 #include "commands.h"
-#include "render_sheet.h"
+#include "resources_state.h"
 #include "tool_common.h"
 
 #include <COMDrawingResources.h>
@@ -285,11 +285,16 @@ void writeReport(QTextStream &out, const Report &report, const Options &options)
 }
 
 // The resources document to write the suggestion into: the file the check
-// read, or a new one; null when that file cannot be read.
-bool suggestionDocument(COMDrawingResources &registry, const QString &source, QDomDocument *doc)
+// read, or a new one when there is none; false when that file exists but
+// the library does not take it, since a new document would drop it all.
+bool suggestionDocument(COMDrawingResources &registry, const LayeredFile &file, QDomDocument *doc)
 {
-    if (QFileInfo::exists(source))
-        return registry.readResourcesFile(*doc);
+    if (file.read.isRead()) {
+        *doc = file.read.document.cloneNode(true).toDocument();
+        return true;
+    }
+    if (file.read.outcome != ResourcesRead::Missing)
+        return false;
     registry.initDocumentTree(*doc, QStringLiteral("drawing-resources " DRAWING_RESOURCES_VERSION));
     return true;
 }
@@ -419,17 +424,25 @@ int runLegibility(const QStringList &arguments)
     if (commandLine.isSet(outputOption) && output.isEmpty())
         return commandLine.usageError(Tr::tr("--output needs a file name"));
 
-    QString error;
-    COMDrawingResources *const resources = registryWithFile(commandLine.file(), &error);
+    LayeredFile file;
+    COMDrawingResources *const resources = openRegistry(commandLine, &file);
     if (!resources)
-        return commandLine.usageError(error);
+        return ExitUsage;
     COMDrawingResources &registry = *resources;
-    const QVector<LineEntry> lines = lineEntries(registry);
+    const ResourcesState state = resourcesState(registry, file);
+    QVector<LineEntry> lines;
+    for (const LineTypeState &line : state.lineTypes) {
+        if (line.hasLook)
+            lines << LineEntry {line.key, line.colour, line.penStyle};
+    }
     QTextStream &out = standardOutput();
 
     if (!suggest) {
-        const QVector<CategoryEntry> categories
-            = categoryEntries(registry, sheetCategoryKeys(registry));
+        QVector<CategoryEntry> categories;
+        for (const CategoryState &category : state.categories) {
+            if (category.hasColour)
+                categories << CategoryEntry {category.key, category.colour};
+        }
         const Report report = analyse(lines, categories, options);
         if (commandLine.isSet(jsonOption))
             out << QJsonDocument(reportJson(report, options)).toJson(QJsonDocument::Indented);
@@ -446,19 +459,17 @@ int runLegibility(const QStringList &arguments)
 
     const Suggestion suggestion = suggestLineColours(lines, options);
     if (!output.isEmpty()) {
-        // The registry reads the checked file (a copy of --file, or the
-        // user's own) as its own.
-        const QString source
-            = commandLine.file().isEmpty() ? userResourcesPath() : commandLine.file();
         QDomDocument doc;
-        if (!suggestionDocument(registry, source, &doc))
+        if (!suggestionDocument(registry, file, &doc))
             return commandLine.failure(
-                Tr::tr("%1 cannot be read as a resources file (see 'drawing-resources check')")
-                    .arg(source));
+                Tr::tr("%1 is not taken as a resources file, so nothing is written (see '%2 "
+                       "check')")
+                    .arg(file.path, programName()));
         for (int i = 0; i < suggestion.lines.size(); ++i) {
             if (suggestion.changedKeys.contains(suggestion.lines.at(i).key))
                 setLine(registry, doc, suggestion.lines.at(i));
         }
+        QString error;
         if (!writeDocument(doc, output, &error))
             return commandLine.failure(Tr::tr("cannot write %1: %2").arg(output, error));
     }

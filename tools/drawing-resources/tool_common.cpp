@@ -1,6 +1,7 @@
 #include "tool_common.h"
 
 #include "COMDrawingResources.h"
+#include "resources_file/resources_format_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,7 +52,7 @@ QStringList entryNames(const QDomDocument &doc, const QString &sectionTag, const
         return names;
     const QDomNodeList entries = section.elementsByTagName(entryTag);
     for (int i = 0; i < entries.size(); ++i) {
-        const QString name = entries.item(i).toElement().attribute(QStringLiteral("NAME"));
+        const QString name = entries.item(i).toElement().attribute(cm_resources::nameAttribute());
         if (!names.contains(name))
             names << name;
     }
