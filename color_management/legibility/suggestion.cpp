@@ -149,13 +149,13 @@ public:
     bool feasible(std::size_t line, const Candidate &candidate,
                   const std::vector<Candidate> &chosen, const std::vector<bool> &placed) const
     {
-        return candidate.contrastOk && clashes(line, candidate, chosen, placed, true) == 0;
+        return candidate.contrastOk && clashes(line, candidate, chosen, placed, 1) == 0;
     }
 
     // Pairs of the same pen style closer than the threshold in some vision,
-    // over the placed lines; with stopAtFirst only whether there is one.
+    // over the placed lines; counting stops at limit.
     int clashes(std::size_t line, const Candidate &candidate, const std::vector<Candidate> &chosen,
-                const std::vector<bool> &placed, bool stopAtFirst) const
+                const std::vector<bool> &placed, int limit) const
     {
         int count = 0;
         for (std::size_t other = 0; other < mPen.size(); ++other) {
@@ -163,8 +163,7 @@ public:
                 continue;
             for (std::size_t v = 0; v < 4; ++v) {
                 if (deltaE2000(candidate.labs[v], chosen[other].labs[v]) < mThreshold) {
-                    ++count;
-                    if (stopAtFirst)
+                    if (++count >= limit)
                         return count;
                 }
             }
