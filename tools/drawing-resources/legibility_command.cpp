@@ -36,8 +36,6 @@ struct LegibilityCommand
 
 namespace {
 
-using Tr = LegibilityCommand;
-
 QString number(double value, int decimals = 1)
 {
     return QString::number(value, 'f', decimals);
@@ -150,9 +148,10 @@ void writeTable(QTextStream &out, const QVector<QStringList> &rows)
 void writeLinePairs(QTextStream &out, const Report &report, FindingKind kind, const QString &title)
 {
     QVector<QStringList> rows;
-    rows << QStringList {Tr::tr("VISION"),    Tr::tr("LINE"),  Tr::tr("COLOUR"),
-                         Tr::tr("PEN STYLE"), Tr::tr("LINE"),  Tr::tr("COLOUR"),
-                         Tr::tr("PEN STYLE"), Tr::tr("dE2000")};
+    rows << QStringList {LegibilityCommand::tr("VISION"),    LegibilityCommand::tr("LINE"),
+                         LegibilityCommand::tr("COLOUR"),    LegibilityCommand::tr("PEN STYLE"),
+                         LegibilityCommand::tr("LINE"),      LegibilityCommand::tr("COLOUR"),
+                         LegibilityCommand::tr("PEN STYLE"), LegibilityCommand::tr("dE2000")};
     for (const Finding &finding : report.findings) {
         if (finding.kind != kind)
             continue;
@@ -174,11 +173,12 @@ void writeLinePairs(QTextStream &out, const Report &report, FindingKind kind, co
 void writeContrast(QTextStream &out, const Report &report, FindingKind kind, const QString &title)
 {
     QVector<QStringList> rows;
-    rows << QStringList {Tr::tr("KEY"), Tr::tr("COLOUR"), Tr::tr("CONTRAST")};
+    rows << QStringList {LegibilityCommand::tr("KEY"), LegibilityCommand::tr("COLOUR"),
+                         LegibilityCommand::tr("CONTRAST")};
     for (const Finding &finding : report.findings) {
         if (finding.kind == kind)
             rows << QStringList {finding.firstKey, colourText(finding.firstColour),
-                                 Tr::tr("%1 : 1").arg(number(finding.value, 2))};
+                                 LegibilityCommand::tr("%1 : 1").arg(number(finding.value, 2))};
     }
     if (rows.size() == 1)
         return;
@@ -221,12 +221,14 @@ void writeCategoryConfusions(QTextStream &out, const Report &report)
     }
     if (groups.isEmpty())
         return;
-    out << Tr::tr("Categories that normal vision tells apart and a simulated vision does not:")
+    out << LegibilityCommand::tr(
+        "Categories that normal vision tells apart and a simulated vision does not:")
         << '\n';
     QVector<QStringList> rows;
-    rows << QStringList {Tr::tr("VISION"),   Tr::tr("COLOUR"),     Tr::tr("CATEGORIES"),
-                         Tr::tr("COLOUR"),   Tr::tr("CATEGORIES"), Tr::tr("dE2000"),
-                         Tr::tr("NORMAL dE")};
+    rows << QStringList {LegibilityCommand::tr("VISION"),     LegibilityCommand::tr("COLOUR"),
+                         LegibilityCommand::tr("CATEGORIES"), LegibilityCommand::tr("COLOUR"),
+                         LegibilityCommand::tr("CATEGORIES"), LegibilityCommand::tr("dE2000"),
+                         LegibilityCommand::tr("NORMAL dE")};
     for (const Group &group : groups) {
         rows << QStringList {
             visionName(group.finding.vision),        colourText(group.finding.firstColour),
@@ -242,8 +244,9 @@ void writeSummaries(QTextStream &out, const QVector<DistanceSummary> &summaries,
 {
     out << title << '\n';
     QVector<QStringList> rows;
-    rows << QStringList {Tr::tr("VISION"), Tr::tr("PAIRS"), Tr::tr("MIN"), Tr::tr("MEAN"),
-                         Tr::tr("MAX")};
+    rows << QStringList {LegibilityCommand::tr("VISION"), LegibilityCommand::tr("PAIRS"),
+                         LegibilityCommand::tr("MIN"), LegibilityCommand::tr("MEAN"),
+                         LegibilityCommand::tr("MAX")};
     for (const DistanceSummary &summary : summaries)
         rows << QStringList {visionName(summary.vision), QString::number(summary.pairs),
                              number(summary.minimum), number(summary.mean),
@@ -253,29 +256,32 @@ void writeSummaries(QTextStream &out, const QVector<DistanceSummary> &summaries,
 
 void writeReport(QTextStream &out, const Report &report, const Options &options)
 {
-    out << Tr::tr("Legibility against %1 (colours closer than dE2000 %2 count as confused)")
+    out << LegibilityCommand::tr(
+               "Legibility against %1 (colours closer than dE2000 %2 count as confused)")
                .arg(colourText(options.background), number(options.threshold))
         << '\n';
     writeLinePairs(out, report, FindingKind::LineClash,
-                   Tr::tr("Line types that cannot be told apart (same pen style):"));
+                   LegibilityCommand::tr("Line types that cannot be told apart (same pen style):"));
     writeContrast(out, report, FindingKind::LineLowContrast,
-                  Tr::tr("Line types below 3 : 1 against the canvas:"));
+                  LegibilityCommand::tr("Line types below 3 : 1 against the canvas:"));
     writeLinePairs(out, report, FindingKind::PenStyleOnly,
-                   Tr::tr("Line types told apart by the pen style only:"));
+                   LegibilityCommand::tr("Line types told apart by the pen style only:"));
     writeCategoryConfusions(out, report);
     writeContrast(out, report, FindingKind::CategoryLowContrast,
-                  Tr::tr("Categories below 3 : 1 against the canvas:"));
-    writeSummaries(out, report.lineDistances, Tr::tr("Pairwise dE2000 between line types:"));
+                  LegibilityCommand::tr("Categories below 3 : 1 against the canvas:"));
+    writeSummaries(out, report.lineDistances,
+                   LegibilityCommand::tr("Pairwise dE2000 between line types:"));
     writeSummaries(out, report.categoryDistances,
-                   Tr::tr("Pairwise dE2000 between distinct category colours:"));
+                   LegibilityCommand::tr("Pairwise dE2000 between distinct category colours:"));
 
     QStringList counts;
     for (Vision vision : options.visions)
-        counts << Tr::tr("%1 %2")
+        counts << LegibilityCommand::tr("%1 %2")
                       .arg(visionName(vision))
                       .arg(report.count(FindingKind::LineClash, vision));
-    out << Tr::tr("Line clashes: %1; low-contrast lines: %2; pen-style-only pairs: %3; "
-                  "confused category pairs: %4; low-contrast categories: %5")
+    out << LegibilityCommand::tr(
+               "Line clashes: %1; low-contrast lines: %2; pen-style-only pairs: %3; "
+               "confused category pairs: %4; low-contrast categories: %5")
                .arg(counts.join(QStringLiteral(", ")))
                .arg(report.count(FindingKind::LineLowContrast))
                .arg(report.count(FindingKind::PenStyleOnly))
@@ -344,42 +350,47 @@ int runLegibility(const QStringList &arguments)
 {
     CommandLine commandLine(
         arguments,
-        Tr::tr("Check whether every user can tell the line types and categories apart: colours\n"
-               "are compared with CIEDE2000 in CIE Lab (D50), as seen with normal vision and as\n"
-               "simulated for protanopia, deuteranopia and tritanopia (Machado et al. 2009,\n"
-               "severity 1). Two line types closer than the threshold clash when their pen\n"
-               "styles are the same and are told apart by the pen style only when they differ;\n"
-               "categories are reported only where normal vision tells them apart and a\n"
-               "simulated vision does not; lines and categories below 3 : 1 contrast against\n"
-               "the canvas (WCAG 2.1) are reported too. Exit status 0 when no line types clash\n"
-               "and every line keeps 3 : 1, 1 when some do not (the category and pen-style-only\n"
-               "findings are reported but do not count), 2 on a bad argument.\n\n"
-               "With --suggest, print the set-line commands for the nearest line colours (the\n"
-               "smallest total dE2000 change, pen styles kept, all inside sRGB) with no line\n"
-               "clash in any of the four visions and 3 : 1 against the canvas; exit status 1\n"
-               "when no such colours were found."));
-    commandLine.addFileOption(
-        Tr::tr("Check FILE laid over the built-in values instead of the user's resources file."));
+        LegibilityCommand::tr(
+            "Check whether every user can tell the line types and categories apart: colours\n"
+            "are compared with CIEDE2000 in CIE Lab (D50), as seen with normal vision and as\n"
+            "simulated for protanopia, deuteranopia and tritanopia (Machado et al. 2009,\n"
+            "severity 1). Two line types closer than the threshold clash when their pen\n"
+            "styles are the same and are told apart by the pen style only when they differ;\n"
+            "categories are reported only where normal vision tells them apart and a\n"
+            "simulated vision does not; lines and categories below 3 : 1 contrast against\n"
+            "the canvas (WCAG 2.1) are reported too. Exit status 0 when no line types clash\n"
+            "and every line keeps 3 : 1, 1 when some do not (the category and pen-style-only\n"
+            "findings are reported but do not count), 2 on a bad argument.\n\n"
+            "With --suggest, print the set-line commands for the nearest line colours (the\n"
+            "smallest total dE2000 change, pen styles kept, all inside sRGB) with no line\n"
+            "clash in any of the four visions and 3 : 1 against the canvas; exit status 1\n"
+            "when no such colours were found."));
+    commandLine.addFileOption(LegibilityCommand::tr(
+        "Check FILE laid over the built-in values instead of the user's resources file."));
     const QCommandLineOption backgroundOption(
-        QStringLiteral("background"), Tr::tr("The canvas colour, #rrggbb (default #ffffff)."),
-        Tr::tr("COLOUR"));
+        QStringLiteral("background"),
+        LegibilityCommand::tr("The canvas colour, #rrggbb (default #ffffff)."),
+        LegibilityCommand::tr("COLOUR"));
     const QCommandLineOption visionOption(
         QStringLiteral("vision"),
-        Tr::tr("normal, protanopia, deuteranopia, tritanopia or all (default all)."),
-        Tr::tr("VISION"));
+        LegibilityCommand::tr("normal, protanopia, deuteranopia, tritanopia or all (default all)."),
+        LegibilityCommand::tr("VISION"));
     const QCommandLineOption thresholdOption(
         QStringLiteral("threshold"),
-        Tr::tr("The dE2000 below which two colours count as confused (default 10)."), Tr::tr("DE"));
+        LegibilityCommand::tr("The dE2000 below which two colours count as confused (default 10)."),
+        LegibilityCommand::tr("DE"));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                        Tr::tr("Print the result as JSON."));
-    const QCommandLineOption suggestOption(QStringLiteral("suggest"),
-                                           Tr::tr("Suggest line colours that every vision "
-                                                  "tells apart."));
+                                        LegibilityCommand::tr("Print the result as JSON."));
+    const QCommandLineOption suggestOption(
+        QStringLiteral("suggest"),
+        LegibilityCommand::tr("Suggest line colours that every vision "
+                              "tells apart."));
     const QCommandLineOption outputOption(
         QStringLiteral("output"),
-        Tr::tr("With --suggest, also write the checked resources file with the suggested line "
-               "looks to FILE."),
-        Tr::tr("FILE"));
+        LegibilityCommand::tr(
+            "With --suggest, also write the checked resources file with the suggested line "
+            "looks to FILE."),
+        LegibilityCommand::tr("FILE"));
     for (const QCommandLineOption &option :
          {backgroundOption, visionOption, thresholdOption, jsonOption, suggestOption, outputOption})
         commandLine.addOption(option);
@@ -392,7 +403,8 @@ int runLegibility(const QStringList &arguments)
         const QString text = commandLine.value(backgroundOption);
         if (!parseColourText(text, &options.background))
             return commandLine.usageError(
-                Tr::tr("bad COLOUR '%1' for --background (expected #rrggbb, quoted)").arg(text));
+                LegibilityCommand::tr("bad COLOUR '%1' for --background (expected #rrggbb, quoted)")
+                    .arg(text));
     }
     if (commandLine.isSet(visionOption)) {
         const QString text = commandLine.value(visionOption);
@@ -403,8 +415,9 @@ int runLegibility(const QStringList &arguments)
             options.visions = {vision};
         else
             return commandLine.usageError(
-                Tr::tr("bad VISION '%1' (expected normal, protanopia, deuteranopia, tritanopia or "
-                       "all)")
+                LegibilityCommand::tr(
+                    "bad VISION '%1' (expected normal, protanopia, deuteranopia, tritanopia or "
+                    "all)")
                     .arg(text));
     }
     if (commandLine.isSet(thresholdOption)) {
@@ -413,16 +426,17 @@ int runLegibility(const QStringList &arguments)
         const double threshold = text.toDouble(&ok);
         if (!ok || !(threshold > 0) || threshold > 100)
             return commandLine.usageError(
-                Tr::tr("bad DE '%1' for --threshold (expected a number above 0, at most 100)")
+                LegibilityCommand::tr(
+                    "bad DE '%1' for --threshold (expected a number above 0, at most 100)")
                     .arg(text));
         options.threshold = threshold;
     }
     const bool suggest = commandLine.isSet(suggestOption);
     const QString output = commandLine.value(outputOption);
     if (commandLine.isSet(outputOption) && !suggest)
-        return commandLine.usageError(Tr::tr("--output needs --suggest"));
+        return commandLine.usageError(LegibilityCommand::tr("--output needs --suggest"));
     if (commandLine.isSet(outputOption) && output.isEmpty())
-        return commandLine.usageError(Tr::tr("--output needs a file name"));
+        return commandLine.usageError(LegibilityCommand::tr("--output needs a file name"));
 
     LayeredFile file;
     COMDrawingResources *const resources = openRegistry(commandLine, &file);
@@ -462,8 +476,9 @@ int runLegibility(const QStringList &arguments)
         QDomDocument doc;
         if (!suggestionDocument(registry, file, &doc))
             return commandLine.failure(
-                Tr::tr("%1 is not taken as a resources file, so nothing is written (see '%2 "
-                       "check')")
+                LegibilityCommand::tr(
+                    "%1 is not taken as a resources file, so nothing is written (see '%2 "
+                    "check')")
                     .arg(file.path, programName()));
         for (int i = 0; i < suggestion.lines.size(); ++i) {
             if (suggestion.changedKeys.contains(suggestion.lines.at(i).key))
@@ -471,7 +486,8 @@ int runLegibility(const QStringList &arguments)
         }
         QString error;
         if (!writeDocument(doc, output, &error))
-            return commandLine.failure(Tr::tr("cannot write %1: %2").arg(output, error));
+            return commandLine.failure(
+                LegibilityCommand::tr("cannot write %1: %2").arg(output, error));
     }
 
     if (commandLine.isSet(jsonOption)) {
@@ -498,9 +514,10 @@ int runLegibility(const QStringList &arguments)
         out << QJsonDocument(object).toJson(QJsonDocument::Indented);
     } else {
         if (suggestion.complete)
-            out << Tr::tr("# %n line colour(s) to change: no clash in any vision and 3 : 1 against "
-                          "%1; total dE2000 change %2, largest %3",
-                          nullptr, int(suggestion.changedKeys.size()))
+            out << LegibilityCommand::tr(
+                       "# %n line colour(s) to change: no clash in any vision and 3 : 1 against "
+                       "%1; total dE2000 change %2, largest %3",
+                       nullptr, int(suggestion.changedKeys.size()))
                        .arg(colourText(options.background), number(suggestion.totalChange),
                             number(suggestion.largestChange))
                 << '\n';
@@ -514,10 +531,11 @@ int runLegibility(const QStringList &arguments)
     }
     out.flush();
     if (!suggestion.complete) {
-        commandLine.warning(Tr::tr("no line colours found that every vision tells apart at "
-                                   "dE2000 %1; the colours above clash least (try a lower "
-                                   "--threshold)")
-                                .arg(number(options.threshold)));
+        commandLine.warning(
+            LegibilityCommand::tr("no line colours found that every vision tells apart at "
+                                  "dE2000 %1; the colours above clash least (try a lower "
+                                  "--threshold)")
+                .arg(number(options.threshold)));
         return ExitFailure;
     }
     return ExitSuccess;
