@@ -57,7 +57,7 @@ ResourcesRead readResources(const QString &path)
     return read;
 }
 
-QString describeRead(const QString &path, const ResourcesRead &read)
+QString describeRead(const QString &path, const ResourcesRead &read, const QString &consequence)
 {
     if (read.outcome != ResourcesRead::Refused)
         return read.isRead() ? path : ReadingText::tr("%1: %2").arg(path, read.problem);
@@ -66,7 +66,9 @@ QString describeRead(const QString &path, const ResourcesRead &read)
         where += QLatin1Char(':') + QString::number(read.line);
     if (read.line > 0 && read.column > 0)
         where += QLatin1Char(':') + QString::number(read.column);
-    return ReadingText::tr("%1: %2; the whole file is ignored").arg(where, read.problem);
+    return ReadingText::tr("%1: %2; %3")
+        .arg(where, read.problem,
+             consequence.isEmpty() ? ReadingText::tr("the whole file is ignored") : consequence);
 }
 
 } // namespace drawing_resources

@@ -40,7 +40,9 @@ ResourcesRead readResources(const QString &path);
 
 // "PATH:LINE:COL: <problem>; the whole file is ignored" for a refused file,
 // "PATH: does not exist" and so on for the others.
-QString describeRead(const QString &path, const ResourcesRead &read);
+// consequence replaces "the whole file is ignored" where given.
+QString describeRead(const QString &path, const ResourcesRead &read,
+                     const QString &consequence = QString());
 
 } // namespace drawing_resources
 

@@ -218,36 +218,28 @@ COMDrawingResources *registryWithFile(const QString &resourcesFile, QString *err
     if (resourcesFile.isEmpty())
         return COMDrawingResources::getInstance();
 
-    const QFileInfo info(resourcesFile);
-    if (!info.isFile()) {
-        *error = QStringLiteral("cannot read %1: %2")
-                     .arg(resourcesFile,
-                          info.exists() ? QStringLiteral("not a file")
-                                        : QStringLiteral("no such file"));
-        return nullptr;
-    }
-    QFile source(resourcesFile);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(resourcesFile, source.errorString());
-        return nullptr;
-    }
-    const QByteArray content = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(resourcesFile, source.errorString());
-        return nullptr;
-    }
-
     // The registry finds its file in the home folder and keeps that path for
-    // good, so it gets a home of its own holding a copy of the file; the
-    // folder lives as long as the process.
+    // good, so it gets a home of its own holding a copy of the file (or no
+    // file, when there is none yet); the folder lives as long as the process.
     static QTemporaryDir home;
-    QFile copy(QDir(home.path()).filePath(QStringLiteral(".ZEBResources")));
-    if (!home.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size()
-        || !copy.flush()) {
-        *error = QStringLiteral("cannot copy %1 to a temporary folder").arg(resourcesFile);
+    if (!home.isValid()) {
+        *error = KeyText::tr("cannot make a temporary folder: %1").arg(home.errorString());
         return nullptr;
     }
-    copy.close();
+    if (QFileInfo::exists(resourcesFile)) {
+        QFile source(resourcesFile);
+        if (!source.open(QIODevice::ReadOnly)) {
+            *error = KeyText::tr("%1: %2").arg(resourcesFile, source.errorString());
+            return nullptr;
+        }
+        const QByteArray content = source.readAll();
+        QFile copy(QDir(home.path()).filePath(QStringLiteral(".ZEBResources")));
+        if (source.error() != QFileDevice::NoError || !copy.open(QIODevice::WriteOnly)
+            || copy.write(content) != content.size() || !copy.flush()) {
+            *error = KeyText::tr("cannot copy %1 to a temporary folder").arg(resourcesFile);
+            return nullptr;
+        }
+    }
 
     const bool hadHome = qEnvironmentVariableIsSet("HOME");
     const QByteArray userHome = qgetenv("HOME");

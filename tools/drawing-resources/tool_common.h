@@ -65,8 +65,9 @@ QString userResourcesPath();
 // as if it were the user's file; the user's own file plays no part. An
 // empty resourcesFile gives the registry of the user's file. The registry
 // reads its file once, when it is built, so this must come before any
-// other getInstance(). Null, with the reason in *error, when resourcesFile
-// cannot be read.
+// other getInstance(). A resourcesFile that does not exist gives the
+// built-in values (and a registry that would write a new file). Null, with
+// the reason in *error, when resourcesFile cannot be read.
 COMDrawingResources *registryWithFile(const QString &resourcesFile, QString *error);
 
 } // namespace drawing_resources
