@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,6 +35,7 @@ private slots:
     void badArguments_data();
     void badArguments();
     void suggestionHasNoClash();
+    void suggestionForAFile();
     void suggestionNotFound();
     void suggestionUnwritable();
     void renderVision();
@@ -229,6 +231,39 @@ void TestToolLegibility::suggestionHasNoClash()
         QCOMPARE(runTool(words, m_home->path()).exitCode, 0);
     }
     QCOMPARE(runTool({QStringLiteral("legibility")}, m_home->path()).exitCode, 0);
+}
+
+void TestToolLegibility::suggestionForAFile()
+{
+    // The printed commands edit the checked file, quoted for the shell.
+    const QString path
+        = writeFile(QStringLiteral("colleague's.ZEBResources"),
+                    "<!DOCTYPE RESOURCES>\n<RESOURCES VERSION=\"x\" DOC_VERSION=\"1\">\n"
+                    " <LINE_COLOR>\n"
+                    "  <LINE NAME=\"hflow\" R=\"0\" G=\"175\" B=\"0\" PEN_STYLE=\"1\"/>\n"
+                    " </LINE_COLOR>\n</RESOURCES>\n");
+    QVERIFY(!path.isEmpty());
+    const cm_test::ToolRun suggest = runTool(
+        {QStringLiteral("legibility"), QStringLiteral("--suggest"), QStringLiteral("--file"), path},
+        m_home->path());
+    QCOMPARE(suggest.exitCode, 0);
+    QString script = suggest.output;
+    script.replace(QStringLiteral("drawing-resources set-line --file "),
+                   QStringLiteral("'" CM_DRAWING_RESOURCES_TOOL "' set-line --file "));
+    QCOMPARE(script.count(QStringLiteral(" set-line --file ")),
+             suggest.output.count(QStringLiteral("\n")) - 1);
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_home->path());
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-e"), QStringLiteral("-c"), script});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitCode(), 0);
+    // The file now passes; the user's own file was never written.
+    QCOMPARE(runTool({QStringLiteral("legibility"), QStringLiteral("--file"), path}, m_home->path())
+                 .exitCode,
+             0);
+    QVERIFY(!QFile::exists(m_home->filePath(QStringLiteral(".ZEBResources"))));
 }
 
 void TestToolLegibility::suggestionNotFound()

@@ -339,9 +339,12 @@ bool writeDocument(const QDomDocument &doc, const QString &path, QString *error)
     return true;
 }
 
+// text in single quotes for a POSIX shell, a quote inside as '\''.
 QString shellQuoted(const QString &text)
 {
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    QString quoted = text;
+    quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
 } // namespace
@@ -363,8 +366,9 @@ int runLegibility(const QStringList &arguments)
             "findings are reported but do not count), 2 on a bad argument.\n\n"
             "With --suggest, print the set-line commands for the nearest line colours (the\n"
             "smallest total dE2000 change, pen styles kept, all inside sRGB) with no line\n"
-            "clash in any of the four visions and 3 : 1 against the canvas; exit status 1\n"
-            "when no such colours were found."));
+            "clash in any of the four visions and 3 : 1 against the canvas; the commands\n"
+            "edit the checked file (--file FILE, else the user's). Exit status 1 when no\n"
+            "such colours were found."));
     commandLine.addFileOption(LegibilityCommand::tr(
         "Check FILE laid over the built-in values instead of the user's resources file."));
     const QCommandLineOption backgroundOption(
@@ -524,9 +528,13 @@ int runLegibility(const QStringList &arguments)
         for (int i = 0; i < lines.size(); ++i) {
             if (!suggestion.changedKeys.contains(lines.at(i).key))
                 continue;
-            out << programName() << " set-line " << lines.at(i).key << ' '
-                << shellQuoted(colourText(suggestion.lines.at(i).colour)) << ' '
-                << penStyleName(lines.at(i).penStyle) << '\n';
+            // The commands edit the file that was checked.
+            out << programName() << " set-line "
+                << (commandLine.file().isEmpty()
+                        ? QString()
+                        : QStringLiteral("--file %1 ").arg(shellQuoted(commandLine.file())))
+                << lines.at(i).key << ' ' << shellQuoted(colourText(suggestion.lines.at(i).colour))
+                << ' ' << penStyleName(lines.at(i).penStyle) << '\n';
         }
     }
     out.flush();
