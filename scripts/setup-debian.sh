@@ -11,6 +11,8 @@ set -eu
 packages="cmake ninja-build g++ binutils pkg-config qtbase5-dev libqt5xml5 fonts-dejavu-core"
 # drawing-resources: SVG output (Qt SVG) and its manual page (scdoc).
 packages="$packages libqt5svg5-dev scdoc"
+# Legibility: colour science with LittleCMS 2.
+packages="$packages liblcms2-dev"
 case "${1:-}" in
     "") ;;
     --all) packages="$packages qt6-base-dev qt6-svg-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3" ;;

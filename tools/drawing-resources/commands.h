@@ -38,6 +38,7 @@ int runReset(const QStringList &arguments);
 int runExport(const QStringList &arguments);
 int runImport(const QStringList &arguments);
 int runMonitor(const QStringList &arguments);
+int runLegibility(const QStringList &arguments);
 int runHelp(const QStringList &arguments);
 
 // Every subcommand, in the order in which the help lists them.
@@ -70,6 +71,10 @@ inline const Command kCommands[] = {
      runImport},
     {"monitor", QT_TRANSLATE_NOOP("Commands", "Follow the resources file and print every change."),
      runMonitor},
+    {"legibility",
+     QT_TRANSLATE_NOOP(
+         "Commands", "Check that every colour vision tells the line types apart; suggest colours."),
+     runLegibility},
     {"help", QT_TRANSLATE_NOOP("Commands", "Show the help of the tool or of one command."),
      runHelp},
 };

@@ -11,6 +11,7 @@
 #include "tool_common.h"
 
 #include <COMDrawingResources.h>
+#include <COMLegibility.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -72,6 +73,12 @@ int runRender(const QStringList &arguments)
             ".bmp, or .svg (sharp at any size). Needs no display."));
     commandLine.addFileOption(RenderCommand::tr(
         "Lay FILE over the built-in values instead of the user's resources file."));
+    const QCommandLineOption visionOption(
+        QStringLiteral("vision"),
+        RenderCommand::tr("Draw the sheet as a person with VISION sees it: normal, protanopia, "
+                          "deuteranopia or tritanopia (Machado et al. 2009, severity 1)."),
+        RenderCommand::tr("VISION"));
+    commandLine.addOption(visionOption);
     commandLine.addArgument(RenderCommand::tr("OUTPUT"),
                             RenderCommand::tr("The picture to write: .png, .jpg, .bmp or .svg."));
     const int parsed = commandLine.parse();
@@ -84,6 +91,18 @@ int runRender(const QStringList &arguments)
             RenderCommand::tr("cannot tell the format of '%1' (name it .png, .jpg, .bmp or .svg)")
                 .arg(output));
     }
+    COMLegibility::Vision vision = COMLegibility::Vision::Normal;
+    if (commandLine.isSet(visionOption)
+        && !COMLegibility::visionFromName(commandLine.value(visionOption), &vision))
+        return commandLine.usageError(
+            RenderCommand::tr("bad VISION '%1' (expected normal, protanopia, deuteranopia or "
+                              "tritanopia)")
+                .arg(commandLine.value(visionOption)));
+    // The simulation works on pixels; an SVG's colours and embedded glyphs
+    // would each need their own rewriting.
+    if (vision != COMLegibility::Vision::Normal && format == "svg")
+        return commandLine.usageError(
+            RenderCommand::tr("--vision needs a picture of pixels (name it .png, .jpg or .bmp)"));
 
     ResourcesState state;
     if (!openState(commandLine, &state))
@@ -100,7 +119,7 @@ int runRender(const QStringList &arguments)
         written = writeSvg(&target, state);
     } else {
         QImageWriter writer(&target, format);
-        written = writer.write(renderResourcesSheet(state));
+        written = writer.write(COMLegibility::simulate(renderResourcesSheet(state), vision));
     }
     if (!written || !target.commit())
         return commandLine.failure(
