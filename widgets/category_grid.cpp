@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#include "category_grid_p.h"
+
+#include "editor_state_p.h"
+#include "line_drawing_p.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace cm_editor {
+namespace {
+
+constexpr int kColumns = 4;
+
+} // namespace
+
+CategoryGrid::CategoryGrid(const EditorState *state, QWidget *parent)
+    : QWidget(parent)
+    , mState(state)
+    , mFilter(new QLineEdit(this))
+    , mChipLayout(new QGridLayout)
+    , mNoMatch(new QLabel(tr("No category matches the filter."), this))
+{
+    mFilter->setObjectName(QStringLiteral("categoryFilter"));
+    mFilter->setPlaceholderText(tr("Filter: lib1, usericon, supercomponent..."));
+    mFilter->setAccessibleName(tr("Filter the categories by key"));
+    mFilter->setClearButtonEnabled(true);
+    mNoMatch->setObjectName(QStringLiteral("categoryNoMatch"));
+    mNoMatch->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(mFilter);
+    layout->addLayout(mChipLayout);
+    layout->addWidget(mNoMatch);
+    layout->addStretch(1);
+
+    connect(mFilter, &QLineEdit::textChanged, this, &CategoryGrid::layOut);
+}
+
+void CategoryGrid::setImageFilter(std::function<QImage(const QImage &)> filter)
+{
+    mImageFilter = std::move(filter);
+    refreshAll();
+}
+
+void CategoryGrid::setEditable(bool editable)
+{
+    mEditable = editable;
+    refreshAll();
+}
+
+void CategoryGrid::rebuild()
+{
+    for (const Chip &chip : qAsConst(mChips))
+        delete chip.frame;
+    mChips.clear();
+
+    for (const QString &key : mState->categoryKeys) {
+        Chip chip;
+        chip.frame = new QWidget(this);
+        chip.frame->setObjectName(QStringLiteral("categoryChip_") + key);
+        chip.colour = new QPushButton(chip.frame);
+        chip.colour->setObjectName(QStringLiteral("categoryColour_") + key);
+        chip.colour->setAccessibleName(tr("Colour of the category %1").arg(key));
+        chip.colour->setIconSize(QSize(20, 20));
+        chip.reset = new QToolButton(chip.frame);
+        chip.reset->setObjectName(QStringLiteral("categoryReset_") + key);
+        chip.reset->setText(tr("Reset"));
+        chip.reset->setAccessibleName(tr("Reset the category %1 to its built-in colour").arg(key));
+        chip.reset->setToolTip(chip.reset->accessibleName());
+        chip.reset->setFocusPolicy(Qt::StrongFocus);
+        auto *row = new QHBoxLayout(chip.frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
+        row->addWidget(chip.colour, 1);
+        row->addWidget(chip.reset);
+        connect(chip.colour, &QPushButton::clicked, this,
+                [this, key] { emit colourRequested(key); });
+        connect(chip.reset, &QToolButton::clicked, this, [this, key] { emit resetRequested(key); });
+        mChips.insert(key, chip);
+        refresh(key);
+    }
+    layOut();
+}
+
+void CategoryGrid::layOut()
+{
+    const QString filter = mFilter->text().trimmed();
+    for (const Chip &chip : qAsConst(mChips))
+        mChipLayout->removeWidget(chip.frame);
+    int shown = 0;
+    for (const QString &key : mState->categoryKeys) {
+        const Chip &chip = mChips[key];
+        const bool visible = key.contains(filter, Qt::CaseInsensitive);
+        chip.frame->setVisible(visible);
+        if (!visible)
+            continue;
+        mChipLayout->addWidget(chip.frame, shown / kColumns, shown % kColumns);
+        ++shown;
+    }
+    mNoMatch->setVisible(shown == 0);
+}
+
+void CategoryGrid::refresh(const QString &key)
+{
+    const auto found = mChips.constFind(key);
+    if (found == mChips.constEnd())
+        return;
+    const QColor colour = mState->category(key);
+    const bool marked = mState->categoryDiffersFromBuiltIn(key);
+    QImage swatch = swatchPixmap(20, colour).toImage();
+    if (mImageFilter)
+        swatch = mImageFilter(swatch);
+    found->colour->setIcon(QIcon(QPixmap::fromImage(swatch)));
+    // The key, marked as the line rows mark it.
+    found->colour->setText(marked ? QStringLiteral("* ") + key : key);
+    QString tip = tr("%1: %2").arg(key, colour.isValid() ? colour.name() : tr("invalid"));
+    if (marked)
+        tip += QLatin1Char('\n') + tr("Differs from the built-in colour, or has none");
+    if (!found->findings.isEmpty())
+        tip += QLatin1Char('\n') + found->findings;
+    found->colour->setToolTip(tip);
+    found->colour->setEnabled(mEditable);
+    found->reset->setEnabled(mEditable && mState->hasBuiltInCategory(key)
+                             && mState->pageCategories.value(key).has_value());
+}
+
+void CategoryGrid::refreshAll()
+{
+    for (auto it = mChips.cbegin(); it != mChips.cend(); ++it)
+        refresh(it.key());
+}
+
+void CategoryGrid::setFindings(const QString &key, const QString &tip)
+{
+    const auto found = mChips.find(key);
+    if (found == mChips.end())
+        return;
+    found->findings = tip;
+    refresh(key);
+}
+
+} // namespace cm_editor

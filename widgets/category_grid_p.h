@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#ifndef CM_CATEGORY_GRID_P_H
+#define CM_CATEGORY_GRID_P_H
+
+// Private to color_management_widgets: not part of its installed interface.
+// It may change or go from one version to the next without notice.
+
+#include <QHash>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace cm_editor {
+
+class EditorState;
+
+// The category colours as a grid of chips (a colour button with the key,
+// and a reset button), with a filter box above.
+class CategoryGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CategoryGrid(const EditorState *state, QWidget *parent = nullptr);
+
+    void rebuild();
+    void refresh(const QString &key);
+    void refreshAll();
+    void setFindings(const QString &key, const QString &tip);
+    void setImageFilter(std::function<QImage(const QImage &)> filter);
+    void setEditable(bool editable);
+
+    QLineEdit *filterBox() const { return mFilter; }
+
+Q_SIGNALS:
+    void colourRequested(const QString &key);
+    void resetRequested(const QString &key);
+
+private:
+    struct Chip
+    {
+        QWidget *frame = nullptr;
+        QPushButton *colour = nullptr;
+        QToolButton *reset = nullptr;
+        QString findings;
+    };
+
+    // Lays out the chips that the filter lets through.
+    void layOut();
+
+    const EditorState *mState;
+    QLineEdit *mFilter;
+    QGridLayout *mChipLayout;
+    QLabel *mNoMatch;
+    QHash<QString, Chip> mChips;
+    std::function<QImage(const QImage &)> mImageFilter;
+    bool mEditable = true;
+};
+
+} // namespace cm_editor
+
+#endif

@@ -1,0 +1,585 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#include "COMResourcesEditor.h"
+
+#include "category_grid_p.h"
+#include "document_io_p.h"
+#include "line_table_p.h"
+#include "preview_diagram_p.h"
+#include "resources_editor_p.h"
+
+#include <COMDrawingResources.h>
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+using namespace cm_editor;
+
+namespace {
+
+// The built-in category keys. The registry cannot list its tables, so the
+// page knows them as the host does, and keeps those that have a colour.
+QStringList builtInCategoryCandidates()
+{
+    QStringList keys {QStringLiteral("lines")};
+    for (int i = 1; i <= 55; ++i)
+        keys.append(QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 1; i <= 6; ++i)
+        keys.append(QStringLiteral("usericon%1").arg(i));
+    keys.append(QStringLiteral("supercomponent"));
+    for (int i = 1; i <= 9; ++i)
+        keys.append(QStringLiteral("supercomponent%1").arg(i));
+    return keys;
+}
+
+} // namespace
+
+COMResourcesEditorPrivate::COMResourcesEditorPrivate(COMResourcesEditor *editor)
+    : q(editor)
+{ }
+
+QString COMResourcesEditorPrivate::userFilePath() const
+{
+    return QFileInfo(QDir::home(), QStringLiteral(".ZEBResources")).absoluteFilePath();
+}
+
+bool COMResourcesEditorPrivate::editsUserFile() const
+{
+    return path.isEmpty() || QFileInfo(path).absoluteFilePath() == userFilePath();
+}
+
+void COMResourcesEditorPrivate::buildUi()
+{
+    undoStack = new QUndoStack(q);
+    // The usual keys anywhere on the page, whatever child has the focus.
+    QAction *undo = undoStack->createUndoAction(q, COMResourcesEditor::tr("Undo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QAction *redo = undoStack->createRedoAction(q, COMResourcesEditor::tr("Redo"));
+    redo->setShortcuts(QKeySequence::Redo);
+    redo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    q->addAction(undo);
+    q->addAction(redo);
+
+    auto *layout = new QVBoxLayout(q);
+
+    refusedBanner = new QFrame(q);
+    refusedBanner->setObjectName(QStringLiteral("refusedBanner"));
+    refusedBanner->setFrameShape(QFrame::StyledPanel);
+    refusedBanner->setAutoFillBackground(true);
+    QPalette bannerPalette = refusedBanner->palette();
+    bannerPalette.setColor(QPalette::Window, QColor(255, 236, 179));
+    bannerPalette.setColor(QPalette::WindowText, QColor(60, 40, 0));
+    refusedBanner->setPalette(bannerPalette);
+    refusedText = new QLabel(refusedBanner);
+    refusedText->setObjectName(QStringLiteral("refusedReason"));
+    refusedText->setWordWrap(true);
+    refusedText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    startNewFileButton = new QPushButton(COMResourcesEditor::tr("Start a new file"), refusedBanner);
+    startNewFileButton->setObjectName(QStringLiteral("startNewFileButton"));
+    startNewFileButton->setToolTip(
+        COMResourcesEditor::tr("Edit the built-in values; saving replaces the file that cannot "
+                               "be read"));
+    auto *bannerLayout = new QHBoxLayout(refusedBanner);
+    bannerLayout->addWidget(refusedText, 1);
+    bannerLayout->addWidget(startNewFileButton);
+    refusedBanner->hide();
+    layout->addWidget(refusedBanner);
+    QObject::connect(startNewFileButton, &QPushButton::clicked, q,
+                     &COMResourcesEditor::startNewFile);
+
+    auto *bar = new QHBoxLayout;
+    undoButton = new QToolButton(q);
+    undoButton->setObjectName(QStringLiteral("undoButton"));
+    undoButton->setDefaultAction(undo);
+    undoButton->setFocusPolicy(Qt::StrongFocus);
+    redoButton = new QToolButton(q);
+    redoButton->setObjectName(QStringLiteral("redoButton"));
+    redoButton->setDefaultAction(redo);
+    redoButton->setFocusPolicy(Qt::StrongFocus);
+    bar->addWidget(undoButton);
+    bar->addWidget(redoButton);
+    statusText = new QLabel(q);
+    statusText->setObjectName(QStringLiteral("statusText"));
+    bar->addWidget(statusText, 1);
+    revertButton = new QPushButton(COMResourcesEditor::tr("Re&vert"), q);
+    revertButton->setObjectName(QStringLiteral("revertButton"));
+    revertButton->setToolTip(COMResourcesEditor::tr("Throw away the changes and show the file"));
+    applyButton = new QPushButton(COMResourcesEditor::tr("&Apply"), q);
+    applyButton->setObjectName(QStringLiteral("applyButton"));
+    applyButton->setToolTip(
+        COMResourcesEditor::tr("Use these values in the running program; the file is not changed"));
+    saveButton = new QPushButton(COMResourcesEditor::tr("&Save"), q);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setToolTip(COMResourcesEditor::tr("Write these values into the resources file"));
+    bar->addWidget(revertButton);
+    bar->addWidget(applyButton);
+    bar->addWidget(saveButton);
+    layout->addLayout(bar);
+    QObject::connect(revertButton, &QPushButton::clicked, q, &COMResourcesEditor::revert);
+    QObject::connect(applyButton, &QPushButton::clicked, q, &COMResourcesEditor::apply);
+    QObject::connect(saveButton, &QPushButton::clicked, q, [this] { q->save(); });
+
+    auto *splitter = new QSplitter(Qt::Horizontal, q);
+    tabs = new QTabWidget(splitter);
+    tabs->setObjectName(QStringLiteral("sections"));
+
+    lineTable = new LineTable(&state);
+    lineTable->setObjectName(QStringLiteral("lineTypes"));
+    auto *lineScroll = new QScrollArea;
+    lineScroll->setWidgetResizable(true);
+    lineScroll->setWidget(lineTable);
+    tabs->addTab(lineScroll, COMResourcesEditor::tr("&Line types"));
+
+    categoryGrid = new CategoryGrid(&state);
+    categoryGrid->setObjectName(QStringLiteral("categories"));
+    auto *categoryScroll = new QScrollArea;
+    categoryScroll->setWidgetResizable(true);
+    categoryScroll->setWidget(categoryGrid);
+    tabs->addTab(categoryScroll, COMResourcesEditor::tr("&Categories"));
+
+    auto *previewBox = new QWidget(splitter);
+    auto *previewLayout = new QVBoxLayout(previewBox);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    auto *previewTitle = new QLabel(COMResourcesEditor::tr("Preview"), previewBox);
+    previewLayout->addWidget(previewTitle);
+    preview = new PreviewDiagram(&state, previewBox);
+    preview->setObjectName(QStringLiteral("preview"));
+    previewLayout->addWidget(preview, 1);
+    splitter->addWidget(tabs);
+    splitter->addWidget(previewBox);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    previewBox->setMaximumWidth(480);
+    layout->addWidget(splitter, 1);
+
+    QObject::connect(lineTable, &LineTable::colourRequested, q,
+                     [this](const QString &key) { requestLineColour(key); });
+    QObject::connect(
+        lineTable, &LineTable::penStyleChosen, q,
+        [this](const QString &key, Qt::PenStyle style) { q->setLinePenStyle(key, style); });
+    QObject::connect(lineTable, &LineTable::resetRequested, q,
+                     [this](const QString &key) { q->resetLineLook(key); });
+    QObject::connect(categoryGrid, &CategoryGrid::colourRequested, q,
+                     [this](const QString &key) { requestCategoryColour(key); });
+    QObject::connect(categoryGrid, &CategoryGrid::resetRequested, q,
+                     [this](const QString &key) { q->resetCategoryColor(key); });
+    QObject::connect(undoStack, &QUndoStack::indexChanged, q, [this] { updateActions(); });
+}
+
+void COMResourcesEditorPrivate::showRefusal(const QString &reason)
+{
+    refusedText->setText(
+        COMResourcesEditor::tr("<b>The resources file cannot be read</b>, so the built-in "
+                               "values are shown and the file is left alone.<br>%1")
+            .arg(reason.toHtmlEscaped()));
+    refusedBanner->setAccessibleName(
+        COMResourcesEditor::tr("The resources file cannot be read: %1").arg(reason));
+    startNewFileButton->show();
+    refusedBanner->show();
+}
+
+void COMResourcesEditorPrivate::load()
+{
+    COMDrawingResources *registry = COMDrawingResources::getInstance();
+    const QString file = q->resourcesFilePath();
+    const DocumentRead read = readDocument(file, editsUserFile());
+    refused = read.refused;
+    startedNew = false;
+    document = read.document;
+    if (refused)
+        showRefusal(read.reason);
+    else
+        refusedBanner->hide();
+    if (document.isNull())
+        registry->initDocumentTree(document, QStringLiteral(CM_WIDGETS_VERSION));
+
+    const DocumentValues values = readDocumentValues(document);
+    fileLineEntries = values.lineEntryCount;
+    fileCategoryEntries = values.categoryEntryCount;
+
+    EditorState fresh;
+    fresh.lineKeys = registry->getLineList();
+    for (const QString &key : qAsConst(fresh.lineKeys)) {
+        if (const LINE_LOOK *look = registry->getDefaultLineLook(key))
+            fresh.builtInLines.insert(key, LineValue {look->color, look->penStyle});
+    }
+    for (const QString &key : values.lineOrder) {
+        if (!fresh.lineKeys.contains(key))
+            fresh.lineKeys.append(key);
+    }
+    for (const QString &key : builtInCategoryCandidates()) {
+        if (const QColor *colour = registry->getDefaultCategoryColor(key)) {
+            fresh.categoryKeys.append(key);
+            fresh.builtInCategories.insert(key, *colour);
+        }
+    }
+    for (const QString &key : values.categoryOrder) {
+        if (!fresh.categoryKeys.contains(key))
+            fresh.categoryKeys.append(key);
+    }
+    for (const QString &key : qAsConst(fresh.lineKeys)) {
+        const auto found = values.lines.constFind(key);
+        fresh.fileLines.insert(key,
+                               found == values.lines.constEnd() ? LineEntry() : LineEntry(*found));
+    }
+    for (const QString &key : qAsConst(fresh.categoryKeys)) {
+        const auto found = values.categories.constFind(key);
+        fresh.fileCategories.insert(
+            key, found == values.categories.constEnd() ? CategoryEntry() : CategoryEntry(*found));
+    }
+    fresh.takeFileEntries();
+    state = fresh;
+
+    undoStack->clear();
+    lineTable->rebuild();
+    categoryGrid->rebuild();
+    lineTable->setEditable(q->isEditable());
+    categoryGrid->setEditable(q->isEditable());
+    preview->update();
+    updateActions();
+    emit q->loaded();
+}
+
+bool COMResourcesEditorPrivate::differsFromRegistry() const
+{
+    const COMDrawingResources *registry = COMDrawingResources::getInstance();
+    for (const QString &key : state.lineKeys) {
+        const LINE_LOOK *look = registry->getLineLook(key);
+        if (!look || LineValue {look->color, look->penStyle} != state.line(key))
+            return true;
+    }
+    for (const QString &key : state.categoryKeys) {
+        const QColor *colour = registry->getCategoryColor(key);
+        if (!colour || !sameColour(*colour, state.category(key)))
+            return true;
+    }
+    return false;
+}
+
+void COMResourcesEditorPrivate::updateActions()
+{
+    const bool modified = state.modified();
+    const bool editable = q->isEditable();
+    saveButton->setEnabled(editable && (modified || startedNew));
+    revertButton->setEnabled(modified || startedNew);
+    applyButton->setEnabled(editable && differsFromRegistry());
+    if (refused && !startedNew)
+        statusText->setText(COMResourcesEditor::tr("Built-in values; the file cannot be read"));
+    else if (modified)
+        statusText->setText(COMResourcesEditor::tr("Changed; not saved"));
+    else
+        statusText->setText(QString());
+    if (modified != lastModified) {
+        lastModified = modified;
+        emit q->modifiedChanged(modified);
+    }
+}
+
+void COMResourcesEditorPrivate::setPageLine(const QString &key, const LineEntry &entry)
+{
+    state.pageLines[key] = entry;
+    lineTable->refresh(key);
+    preview->update();
+    updateActions();
+}
+
+void COMResourcesEditorPrivate::setPageCategory(const QString &key, const CategoryEntry &entry)
+{
+    state.pageCategories[key] = entry;
+    categoryGrid->refresh(key);
+    preview->update();
+    updateActions();
+}
+
+void COMResourcesEditorPrivate::pushLine(const QString &key, const LineEntry &after,
+                                         const QString &text)
+{
+    const LineEntry before = state.pageLines.value(key);
+    if (sameEntry(before, after))
+        return;
+    undoStack->push(new SetLineCommand(this, key, before, after, text));
+}
+
+void COMResourcesEditorPrivate::pushCategory(const QString &key, const CategoryEntry &after,
+                                             const QString &text)
+{
+    const CategoryEntry before = state.pageCategories.value(key);
+    if (sameEntry(before, after))
+        return;
+    undoStack->push(new SetCategoryCommand(this, key, before, after, text));
+}
+
+void COMResourcesEditorPrivate::requestLineColour(const QString &key)
+{
+    const QColor colour = q->chooseColor(
+        state.line(key).color,
+        COMResourcesEditor::tr("Colour of %1").arg(COMDrawingResources::getLineTypeDesc(key)));
+    if (colour.isValid())
+        q->setLineColor(key, colour);
+}
+
+void COMResourcesEditorPrivate::requestCategoryColour(const QString &key)
+{
+    const QColor colour = q->chooseColor(
+        state.category(key), COMResourcesEditor::tr("Colour of the category %1").arg(key));
+    if (colour.isValid())
+        q->setCategoryColor(key, colour);
+}
+
+bool COMResourcesEditorPrivate::saveTo(const QString &target)
+{
+    if (!q->isEditable())
+        return false;
+    COMDrawingResources *registry = COMDrawingResources::getInstance();
+    // A refused file is replaced by a new document; any other keeps every
+    // element and entry the page does not change.
+    QDomDocument doc;
+    if (refused)
+        registry->initDocumentTree(doc, QStringLiteral(CM_WIDGETS_VERSION));
+    else
+        doc = document.cloneNode(true).toDocument();
+
+    for (const QString &key : qAsConst(state.lineKeys)) {
+        const LineEntry page = state.pageLines.value(key);
+        if (!refused && sameEntry(page, state.fileLines.value(key)))
+            continue;
+        if (page) {
+            QColor colour = page->color;
+            registry->replaceLineColorEntry(key, colour, page->penStyle, doc);
+        }
+    }
+    for (const QString &key : qAsConst(state.categoryKeys)) {
+        const CategoryEntry page = state.pageCategories.value(key);
+        if (!refused && sameEntry(page, state.fileCategories.value(key)))
+            continue;
+        if (page) {
+            QString name = key;
+            QColor colour = *page;
+            registry->replaceCategoryColorEntry(name, colour, doc);
+        }
+    }
+
+    const bool written = QFileInfo(target).absoluteFilePath() == userFilePath()
+        ? registry->writeResourcesFile(doc)
+        : writeDocument(target, doc);
+    if (!written)
+        return false;
+
+    document = doc;
+    const DocumentValues values = readDocumentValues(document);
+    fileLineEntries = values.lineEntryCount;
+    fileCategoryEntries = values.categoryEntryCount;
+    state.takePageEntries();
+    refused = false;
+    startedNew = false;
+    refusedBanner->hide();
+    undoStack->setClean();
+    lineTable->setEditable(true);
+    categoryGrid->setEditable(true);
+    updateActions();
+    emit q->saved(target);
+    return true;
+}
+
+COMResourcesEditor::COMResourcesEditor(QWidget *parent)
+    : QWidget(parent)
+    , d(new COMResourcesEditorPrivate(this))
+{
+    setWindowTitle(tr("Drawing resources"));
+    d->buildUi();
+    d->load();
+}
+
+COMResourcesEditor::~COMResourcesEditor() = default;
+
+QString COMResourcesEditor::resourcesFilePath() const
+{
+    return d->path.isEmpty() ? d->userFilePath() : QFileInfo(d->path).absoluteFilePath();
+}
+
+void COMResourcesEditor::setResourcesFilePath(const QString &path)
+{
+    d->path = path;
+    d->load();
+}
+
+QUndoStack *COMResourcesEditor::undoStack() const
+{
+    return d->undoStack;
+}
+
+bool COMResourcesEditor::isModified() const
+{
+    return d->state.modified();
+}
+
+bool COMResourcesEditor::isFileRefused() const
+{
+    return d->refused;
+}
+
+bool COMResourcesEditor::isEditable() const
+{
+    return !d->refused || d->startedNew;
+}
+
+QStringList COMResourcesEditor::lineTypes() const
+{
+    return d->state.lineKeys;
+}
+
+QStringList COMResourcesEditor::categories() const
+{
+    return d->state.categoryKeys;
+}
+
+QColor COMResourcesEditor::lineColor(const QString &lineType) const
+{
+    return d->state.lineKeys.contains(lineType) ? d->state.line(lineType).color : QColor();
+}
+
+Qt::PenStyle COMResourcesEditor::linePenStyle(const QString &lineType) const
+{
+    return d->state.lineKeys.contains(lineType) ? d->state.line(lineType).penStyle : Qt::NoPen;
+}
+
+QColor COMResourcesEditor::categoryColor(const QString &category) const
+{
+    return d->state.categoryKeys.contains(category) ? d->state.category(category) : QColor();
+}
+
+bool COMResourcesEditor::setLineColor(const QString &lineType, const QColor &colour)
+{
+    if (!isEditable() || !colour.isValid() || !d->state.lineKeys.contains(lineType))
+        return false;
+    LineValue look = d->state.line(lineType);
+    look.color = colour.toRgb();
+    look.color.setAlpha(255);
+    d->pushLine(lineType, look,
+                tr("Colour of %1").arg(COMDrawingResources::getLineTypeDesc(lineType)));
+    return true;
+}
+
+bool COMResourcesEditor::setLinePenStyle(const QString &lineType, Qt::PenStyle penStyle)
+{
+    if (!isEditable() || !d->state.lineKeys.contains(lineType))
+        return false;
+    LineValue look = d->state.line(lineType);
+    look.penStyle = penStyle;
+    d->pushLine(lineType, look,
+                tr("Pen style of %1").arg(COMDrawingResources::getLineTypeDesc(lineType)));
+    return true;
+}
+
+bool COMResourcesEditor::setCategoryColor(const QString &category, const QColor &colour)
+{
+    if (!isEditable() || !colour.isValid() || !d->state.categoryKeys.contains(category))
+        return false;
+    QColor rgb = colour.toRgb();
+    rgb.setAlpha(255);
+    d->pushCategory(category, rgb, tr("Colour of the category %1").arg(category));
+    return true;
+}
+
+bool COMResourcesEditor::resetLineLook(const QString &lineType)
+{
+    if (!isEditable() || !d->state.hasBuiltInLine(lineType))
+        return false;
+    d->pushLine(lineType, LineEntry(),
+                tr("Reset %1").arg(COMDrawingResources::getLineTypeDesc(lineType)));
+    return true;
+}
+
+bool COMResourcesEditor::resetCategoryColor(const QString &category)
+{
+    if (!isEditable() || !d->state.hasBuiltInCategory(category))
+        return false;
+    d->pushCategory(category, CategoryEntry(), tr("Reset the category %1").arg(category));
+    return true;
+}
+
+void COMResourcesEditor::apply()
+{
+    if (!isEditable())
+        return;
+    COMDrawingResources *registry = COMDrawingResources::getInstance();
+    // One document with every value that differs from the registry's, laid
+    // on it as a file is: the host hears the registry's own signals.
+    QDomDocument doc;
+    registry->initDocumentTree(doc, QStringLiteral(CM_WIDGETS_VERSION));
+    for (const QString &key : qAsConst(d->state.categoryKeys)) {
+        const QColor *current = registry->getCategoryColor(key);
+        QColor colour = d->state.category(key);
+        if (current && sameColour(*current, colour))
+            continue;
+        QString name = key;
+        registry->replaceCategoryColorEntry(name, colour, doc);
+    }
+    for (const QString &key : qAsConst(d->state.lineKeys)) {
+        const LINE_LOOK *current = registry->getLineLook(key);
+        const LineValue look = d->state.line(key);
+        if (current && LineValue {current->color, current->penStyle} == look)
+            continue;
+        QColor colour = look.color;
+        registry->replaceLineColorEntry(key, colour, look.penStyle, doc);
+    }
+    registry->setResources(doc);
+    d->updateActions();
+    emit applied();
+}
+
+bool COMResourcesEditor::save()
+{
+    return d->saveTo(resourcesFilePath());
+}
+
+bool COMResourcesEditor::saveAs(const QString &path)
+{
+    if (!d->saveTo(QFileInfo(path).absoluteFilePath()))
+        return false;
+    d->path = QFileInfo(path).absoluteFilePath();
+    return true;
+}
+
+void COMResourcesEditor::revert()
+{
+    d->load();
+}
+
+void COMResourcesEditor::reload()
+{
+    d->load();
+}
+
+void COMResourcesEditor::startNewFile()
+{
+    if (!d->refused || d->startedNew)
+        return;
+    d->startedNew = true;
+    d->lineTable->setEditable(true);
+    d->categoryGrid->setEditable(true);
+    d->refusedText->setText(
+        tr("A new file is started from the built-in values; saving replaces the file that "
+           "cannot be read."));
+    d->startNewFileButton->hide();
+    d->updateActions();
+}
+
+QColor COMResourcesEditor::chooseColor(const QColor &initial, const QString &title)
+{
+    return QColorDialog::getColor(initial, this, title);
+}
