@@ -404,7 +404,13 @@ COMResourcesEditor::COMResourcesEditor(QWidget *parent)
     d->load();
 }
 
-COMResourcesEditor::~COMResourcesEditor() = default;
+COMResourcesEditor::~COMResourcesEditor()
+{
+    // The children draw from the private state: they go first.
+    QObject::disconnect(d->undoStack, nullptr, nullptr, nullptr);
+    delete d->undoStack;
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 QString COMResourcesEditor::resourcesFilePath() const
 {
