@@ -5,9 +5,9 @@
 
 #include "COMDrawingResources.h"
 #include "builtin_keys.h"
+#include "child_process.h"
 #include "test_main.h"
 
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -22,23 +22,18 @@ struct ProbeResult
     QString errors;
 };
 
-ProbeResult runProbe(const QStringList &arguments, const QProcessEnvironment &environment,
-                     const QString &workingDirectory)
+ProbeResult runProbe(const QStringList &arguments, const cm_test::ChildOptions &options)
 {
-    QProcess probe;
-    probe.setProcessEnvironment(environment);
-    probe.setWorkingDirectory(workingDirectory);
-    probe.start(QStringLiteral(CM_REGISTRY_PROBE), arguments);
+    const cm_test::ChildRun run
+        = cm_test::runChild(QStringLiteral(CM_REGISTRY_PROBE), arguments, options);
     ProbeResult result;
-    if (!probe.waitForFinished(60000)) {
-        probe.kill();
-        probe.waitForFinished();
-        result.errors = QStringLiteral("probe did not finish: ") + probe.errorString();
+    if (!run.failure.isEmpty()) {
+        result.errors = QStringLiteral("probe did not finish: ") + run.failure;
         return result;
     }
-    result.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
-    result.output = QString::fromLocal8Bit(probe.readAllStandardOutput());
-    result.errors = QString::fromLocal8Bit(probe.readAllStandardError());
+    result.exitCode = run.exitCode;
+    result.output = QString::fromLocal8Bit(run.output);
+    result.errors = QString::fromLocal8Bit(run.errors);
     return result;
 }
 
@@ -293,16 +288,17 @@ private slots:
         homeDir.replace(QLatin1Char('@'), base);
         expected.replace(QLatin1Char('@'), base);
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("PROBE_HOME_DIR"));
+        cm_test::ChildOptions options;
+        options.workingDirectory = base;
+        options.unset << QStringLiteral("PROBE_HOME_DIR");
         if (fromHome) {
-            environment.insert(QStringLiteral("HOME"), homeDir);
+            options.home = homeDir;
         } else {
             // HOME still points into the folder, away from the real home.
-            environment.insert(QStringLiteral("HOME"), base + QStringLiteral("/unused-home"));
-            environment.insert(QStringLiteral("PROBE_HOME_DIR"), homeDir);
+            options.home = base + QStringLiteral("/unused-home");
+            options.environment.insert(QStringLiteral("PROBE_HOME_DIR"), homeDir);
         }
-        const ProbeResult result = runProbe({QStringLiteral("resources-path")}, environment, base);
+        const ProbeResult result = runProbe({QStringLiteral("resources-path")}, options);
         QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
         QCOMPARE(result.output, expected + QLatin1Char('\n'));
     }
@@ -311,12 +307,12 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("PROBE_HOME_DIR"));
-        environment.insert(QStringLiteral("HOME"), home.path());
+        cm_test::ChildOptions options;
+        options.home = home.path();
+        options.unset << QStringLiteral("PROBE_HOME_DIR");
 
-        const ProbeResult result = runProbe(
-            {QStringLiteral("first-call-race"), QStringLiteral("32")}, environment, home.path());
+        const ProbeResult result
+            = runProbe({QStringLiteral("first-call-race"), QStringLiteral("32")}, options);
         QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
 
         QMap<QString, QString> seen;

@@ -4,12 +4,12 @@
 // exist, and text that is not ASCII under a locale that is not UTF-8.
 
 #include "COMDrawingResources.h"
+#include "child_process.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -34,31 +34,25 @@ struct ChildResult
 ChildResult runChild(const QString &home, const QStringList &arguments,
                      const QMap<QString, QString> &environment = {})
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("CM_TEST_KEEP_HOME"), QStringLiteral("1"));
-    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
-        env.insert(it.key(), it.value());
-
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral(CM_RESOURCES_CHILD), arguments);
+    cm_test::ChildOptions options;
+    options.home = home;
+    options.environment = environment;
+    options.timeoutMs = 120000;
+    const cm_test::ChildRun child
+        = cm_test::runChild(QStringLiteral(CM_RESOURCES_CHILD), arguments, options);
     ChildResult result;
-    if (!child.waitForFinished(120000)) {
-        child.kill();
-        child.waitForFinished();
-        result.errors = QStringLiteral("child did not finish: ") + child.errorString();
+    if (!child.failure.isEmpty()) {
+        result.errors = child.failure;
         return result;
     }
-    result.finished = child.exitStatus() == QProcess::NormalExit;
-    result.exitCode = child.exitCode();
-    for (const QString &line :
-         QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    result.finished = child.finished;
+    result.exitCode = child.exitCode;
+    for (const QString &line : QString::fromLatin1(child.output).split(QLatin1Char('\n'))) {
         if (!line.isEmpty())
             result.values.insert(line.section(QLatin1Char(' '), 0, 0),
                                  line.section(QLatin1Char(' '), 1));
     }
-    result.errors = QString::fromLocal8Bit(child.readAllStandardError());
+    result.errors = QString::fromLocal8Bit(child.errors);
     return result;
 }
 

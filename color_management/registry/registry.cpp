@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QMetaType>
 
 #include <mutex>
 
@@ -17,9 +16,9 @@ COMDrawingResources::COMDrawingResources()
     , mCompRegisterLock(QReadWriteLock::NonRecursive)
     , d(new COMDrawingResourcesPrivate)
 {
-    // Before anyone can connect: queued connections look the type up by
-    // the name that moc gives the parameter.
-    qRegisterMetaType<const LIBLibrary *>("const LIBLibrary*");
+    // Before anyone can connect: queued connections look the types up by
+    // the names that moc gives the parameters.
+    cm_registry::registerMetaTypes();
 
     mResourcesPath
         = QFileInfo(QDir(GetHOMEDir()), QStringLiteral(".ZEBResources")).absoluteFilePath();
@@ -50,6 +49,7 @@ COMDrawingResources::~COMDrawingResources()
     qDeleteAll(mDefaultCategoryColors);
     mDefaultCategoryColors.clear();
     qDeleteAll(d->retiredCategoryColors);
+    qDeleteAll(d->retiredLineLooks);
     delete d;
 }
 
@@ -94,6 +94,9 @@ QColor COMDrawingResources::getColorForPortType(QString portType)
 
 void COMDrawingResources::setCategoryColor(const QString &category, const QColor &colour)
 {
+    // Before any lock: the batched notice goes out when the scope ends.
+    cm_registry::ChangeScope change(*this);
+    COMDrawingResourcesPrivate::noteCategory(*this, category);
     QColor *&slot = mCategoryColors[category];
     // The old record stays alive: callers may still hold a pointer to it.
     if (slot)

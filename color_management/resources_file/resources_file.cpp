@@ -1,6 +1,7 @@
 #include "COMDrawingResources.h"
 
 #include "qt_compat_p.h"
+#include "registry/registry_p.h"
 #include "resources_format_p.h"
 
 #include <QDomDocument>
@@ -152,7 +153,11 @@ bool COMDrawingResources::writeResourcesFile(QDomDocument &doc)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // Following the file must not read back what the registry wrote.
+    d->noteOwnWrite(text);
+    return true;
 }
 
 void COMDrawingResources::initDocumentTree(QDomDocument &doc, const QString &version)
