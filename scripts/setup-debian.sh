@@ -8,7 +8,7 @@
 #                                    # libFuzzer, Google Benchmark (what CI uses)
 set -eu
 
-packages="cmake ninja-build g++ binutils pkg-config qtbase5-dev libqt5xml5 fonts-dejavu-core"
+packages="cmake ninja-build g++ binutils pkg-config qtbase5-dev libqt5xml5 fonts-dejavu-core liblcms2-dev"
 case "${1:-}" in
     "") ;;
     --all) packages="$packages qt6-base-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3" ;;

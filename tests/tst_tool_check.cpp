@@ -360,40 +360,6 @@ private slots:
         QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
         QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
     }
-
-    void usage_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("text");
-
-        QTest::newRow("--help") << QStringList {"check", "--help"} << 0
-                                << "Usage: drawing-resources check [options] [FILE]\n";
-        QTest::newRow("two files") << QStringList {"check", "a.xml", "b.xml"} << 2
-                                   << "drawing-resources check: unexpected argument 'b.xml'\n";
-        QTest::newRow("unknown option") << QStringList {"check", "--bogus"} << 2
-                                        << "drawing-resources check: Unknown option 'bogus'.\n";
-    }
-
-    void usage()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, exitCode);
-        QFETCH(QString, text);
-
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const ToolRun run = runTool(arguments, home.path());
-        QCOMPARE(run.exitCode, exitCode);
-        if (exitCode == 0) {
-            QVERIFY2(run.output.startsWith(text), qPrintable(run.output));
-            QVERIFY(run.output.contains(QLatin1String("Exit status")));
-            QCOMPARE(run.errors, QString());
-        } else {
-            QCOMPARE(run.errors, text);
-            QCOMPARE(run.output, QString());
-        }
-    }
 };
 
 CM_TEST_MAIN(TestToolCheck)

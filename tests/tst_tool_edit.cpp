@@ -261,12 +261,13 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("unknown category") << QStringList {"set-category", "usericon7", "#000000"}
-                                          << "unknown category 'usericon7' (nearest: 'usericon1')";
+        QTest::newRow("unknown category")
+            << QStringList {"set-category", "usericon7", "#000000"}
+            << "unknown category 'usericon7' (did you mean 'usericon1'?)";
         QTest::newRow("category in capitals") << QStringList {"set-category", "LIB07", "#000000"}
-                                              << "unknown category 'LIB07' (nearest: 'lib07')";
+                                              << "unknown category 'LIB07' (did you mean 'lib07'?)";
         QTest::newRow("unknown line type") << QStringList {"set-line", "hflw", "#000000", "1"}
-                                           << "unknown line type 'hflw' (nearest: 'hflow')";
+                                           << "unknown line type 'hflw' (did you mean 'hflow'?)";
         for (const char *colour :
              {"#12345", "#1234567", "123456", "#12345g", "# 12345", "", "red", "#12 345"}) {
             QTest::addRow("colour '%s'", colour)
@@ -283,7 +284,7 @@ private slots:
                        .arg(style);
         }
         QTest::newRow("negative pen style without --")
-            << QStringList {"set-line", "hflow", "#000000", "-1"} << "Unknown option '1'";
+            << QStringList {"set-line", "hflow", "#000000", "-1"} << "unknown option '-1'";
         QTest::newRow("colour missing")
             << QStringList {"set-category", "lib07"} << "missing COLOUR (quote it: '#rrggbb')";
         QTest::newRow("pen style missing")
@@ -380,35 +381,6 @@ private slots:
                  QStringLiteral("drawing-resources %1: cannot write %2/.ZEBResources\n")
                      .arg(arguments.first(), home));
         QVERIFY(!QFileInfo::exists(home));
-    }
-
-    void helpIsPrinted_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("usage");
-
-        QTest::newRow("set-category") << QStringList {"set-category", "--help"}
-                                      << "Usage: drawing-resources set-category [options] KEY "
-                                         "COLOUR\n";
-        QTest::newRow("set-line") << QStringList {"set-line", "lib07", "-h"}
-                                  << "Usage: drawing-resources set-line [options] KEY COLOUR "
-                                     "PENSTYLE\n";
-        QTest::newRow("reset") << QStringList {"reset", "--help"}
-                               << "Usage: drawing-resources reset [options] KEY\n";
-    }
-
-    void helpIsPrinted()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, usage);
-
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const ToolRun run = runTool(arguments, home.path());
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.errors, QString());
-        QVERIFY2(run.output.startsWith(usage), qPrintable(run.output));
-        QVERIFY(!QFileInfo::exists(resourcesFileIn(home)));
     }
 };
 

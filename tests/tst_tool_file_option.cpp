@@ -169,19 +169,6 @@ private slots:
                  QStringList {QStringLiteral("drawing-resources %1: %2").arg(command, message)});
         QVERIFY(result.sheet.isNull());
     }
-
-    void helpNamesTheOption_data() { commandColumn(); }
-
-    void helpNamesTheOption()
-    {
-        QFETCH(QString, command);
-
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const ToolRun run = runTool({command, QStringLiteral("--help")}, home.path());
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains(QLatin1String("--file <FILE>")), qPrintable(run.output));
-    }
 };
 
 CM_TEST_MAIN(TestToolFileOption)

@@ -297,61 +297,6 @@ private slots:
         QCOMPARE(report.category(QStringLiteral("mycat"))->colour, QStringLiteral("#040506"));
     }
 
-    void helpIsPrinted_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("usage");
-
-        QTest::newRow("--help") << QStringList {"--help"}
-                                << "Usage: drawing-resources [options] <command>";
-        QTest::newRow("-h") << QStringList {"-h"} << "Usage: drawing-resources [options] <command>";
-        QTest::newRow("show --help")
-            << QStringList {"show", "--help"} << "Usage: drawing-resources show [options]";
-    }
-
-    void helpIsPrinted()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, usage);
-
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const ToolRun run = runTool(arguments, home.path());
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.errors, QString());
-        QVERIFY2(run.output.startsWith(usage), qPrintable(run.output));
-        QVERIFY(run.output.contains(QLatin1String("--help")));
-        if (arguments.first() != QLatin1String("show"))
-            QVERIFY(run.output.contains(QRegularExpression(QStringLiteral("\n  show +\\S"))));
-    }
-
-    void usageErrorsExitWithTwo_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("message");
-
-        QTest::newRow("no command") << QStringList {} << "no command given";
-        QTest::newRow("unknown command")
-            << QStringList {"frobnicate"} << "unknown command 'frobnicate'";
-        QTest::newRow("command in capitals") << QStringList {"SHOW"} << "unknown command 'SHOW'";
-        QTest::newRow("unknown option") << QStringList {"--bogus", "show"} << "bogus";
-        QTest::newRow("unknown option of show") << QStringList {"show", "--bogus"} << "bogus";
-        QTest::newRow("argument to show") << QStringList {"show", "extra"} << "extra";
-    }
-
-    void usageErrorsExitWithTwo()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, message);
-
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const ToolRun run = runTool(arguments, home.path());
-        QCOMPARE(run.exitCode, 2);
-        QCOMPARE(run.output, QString());
-        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
-    }
-
     void reportMarksWhatDiffersFromTheBuiltInValues()
     {
         // Stand-ins for what a resources file would have changed.

@@ -7,7 +7,7 @@
 #include "COMDrawingResources.h"
 #include "qt_compat_p.h"
 
-#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
@@ -21,6 +21,11 @@
 #include <cstring>
 
 namespace drawing_resources {
+
+struct CheckCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(CheckCommand)
+};
 
 namespace {
 
@@ -235,7 +240,7 @@ void checkEntry(const QDomElement &entry, const SectionKind &kind, QList<Finding
         const QString name = entry.attribute(QStringLiteral("NAME"));
         if (!kind.builtInKeys.contains(name)) {
             report(QStringLiteral("no built-in key (nearest: '%1'); %2")
-                       .arg(nearestKey(name, kind.builtInKeys), kind.unknownKeyConsequence));
+                       .arg(nearestName(name, kind.builtInKeys), kind.unknownKeyConsequence));
         }
     }
 
@@ -326,33 +331,22 @@ void checkSections(const QDomDocument &doc, const SectionKind &kind, QList<Findi
 
 int runCheck(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Read a resources file (by default the user's, $HOME/.ZEBResources) and list, line by\n"
-        "line, what the library would take from it without a word: XML that is not\n"
-        "well-formed or nests too deeply (the whole file is ignored), colour components\n"
-        "outside 0 to 255, missing or non-numeric numbers (read as 0), pen styles outside\n"
-        "0 to 6, names that are no built-in key, names repeated in a section (the later\n"
-        "entry wins), and sections or entries outside the first section (ignored).\n"
-        "Exit status: 0 nothing found, 1 something found, 2 the file cannot be read."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("The resources file to check."),
-                                 QStringLiteral("[FILE]"));
-    if (!parser.parse(arguments)) {
-        standardError() << arguments.value(0) << ": " << parser.errorText() << '\n';
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        standardOutput() << helpText(parser, arguments.value(0));
-        return ExitSuccess;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        standardError() << arguments.value(0) << ": unexpected argument '" << files.at(1) << "'\n";
-        return ExitUsage;
-    }
-    const QString file = files.value(0);
+    CommandLine commandLine(
+        arguments,
+        CheckCommand::tr(
+            "Read a resources file (by default the user's, $HOME/.ZEBResources) and list, line by\n"
+            "line, what the library would take from it without a word: XML that is not\n"
+            "well-formed or nests too deeply (the whole file is ignored), colour components\n"
+            "outside 0 to 255, missing or non-numeric numbers (read as 0), pen styles outside\n"
+            "0 to 6, names that are no built-in key, names repeated in a section (the later\n"
+            "entry wins), and sections or entries outside the first section (ignored).\n"
+            "Exit status: 0 nothing found, 1 something found, 2 the file cannot be read."));
+    commandLine.addArgument(CheckCommand::tr("FILE"),
+                            CheckCommand::tr("The resources file to check."), false);
+    const int parsed = commandLine.parse();
+    if (parsed >= 0)
+        return parsed;
+    const QString file = commandLine.argument(0);
     const QString path = file.isEmpty() ? userResourcesPath() : file;
 
     QString error;

@@ -6,13 +6,18 @@
 
 #include "COMDrawingResources.h"
 
-#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
 #include <QFileInfo>
 
 namespace drawing_resources {
+
+struct EditCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(EditCommands)
+};
 
 namespace {
 
@@ -21,53 +26,7 @@ const char kCategoryEntry[] = "CATEGORY";
 const char kLineSection[] = "LINE_COLOR";
 const char kLineEntry[] = "LINE";
 
-struct Positional
-{
-    QString name;
-    QString description;
-};
-
-// Parses the command line; returns -1 to go on, or the exit code.
-int parseArguments(QCommandLineParser &parser, const QStringList &arguments,
-                   const QString &description, const QList<Positional> &positionals)
-{
-    parser.setApplicationDescription(description);
-    parser.addHelpOption();
-    for (const Positional &positional : positionals)
-        parser.addPositionalArgument(positional.name, positional.description, positional.name);
-    if (!parser.parse(arguments)) {
-        standardError() << arguments.value(0) << ": " << parser.errorText() << '\n';
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        standardOutput() << helpText(parser, arguments.value(0));
-        return ExitSuccess;
-    }
-    const QStringList given = parser.positionalArguments();
-    if (given.size() > positionals.size()) {
-        standardError() << arguments.value(0) << ": unexpected argument '"
-                        << given.at(positionals.size()) << "'\n";
-        return ExitUsage;
-    }
-    if (given.size() < positionals.size()) {
-        const QString missing = positionals.at(given.size()).name;
-        standardError() << arguments.value(0) << ": missing " << missing;
-        // An unquoted #rrggbb is a comment to the shell and never arrives.
-        if (missing == QLatin1String("COLOUR"))
-            standardError() << " (quote it: '#rrggbb')";
-        standardError() << '\n';
-        return ExitUsage;
-    }
-    return -1;
-}
-
-int usageError(const QStringList &arguments, const QString &message)
-{
-    standardError() << arguments.value(0) << ": " << message << '\n';
-    return ExitUsage;
-}
-
-QString versionText()
+QString documentVersion()
 {
     return QStringLiteral("drawing-resources " DRAWING_RESOURCES_VERSION);
 }
@@ -79,7 +38,7 @@ bool loadUserDocument(COMDrawingResources &registry, const QStringList &argument
 {
     const QString path = userResourcesPath();
     if (!QFileInfo::exists(path)) {
-        registry.initDocumentTree(*doc, versionText());
+        registry.initDocumentTree(*doc, documentVersion());
         return true;
     }
     if (registry.readResourcesFile(*doc))
@@ -151,36 +110,30 @@ QString colourOrDash(const QColor *colour)
     return colour ? colourText(*colour) : QStringLiteral("-");
 }
 
-QString unknownKey(const QString &what, const QString &key, const QStringList &keys)
-{
-    return QStringLiteral("unknown %1 '%2' (nearest: '%3')").arg(what, key, nearestKey(key, keys));
-}
-
 } // namespace
 
 int runSetCategory(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    const int parsed = parseArguments(
-        parser, arguments,
-        QStringLiteral("Set the colour of category KEY (a built-in key such as lib07 or\n"
-                       "usericon1) in the user's resources file, $HOME/.ZEBResources. COLOUR is\n"
-                       "#rrggbb; quote it, the shell takes a bare # for a comment."),
-        {{QStringLiteral("KEY"), QStringLiteral("The category key.")},
-         {QStringLiteral("COLOUR"), QStringLiteral("The colour, #rrggbb.")}});
+    CommandLine commandLine(
+        arguments,
+        EditCommands::tr("Set the colour of category KEY (a built-in key such as lib07 or\n"
+                         "usericon1) in the user's resources file, $HOME/.ZEBResources. COLOUR is\n"
+                         "#rrggbb; quote it, the shell takes a bare # for a comment."));
+    commandLine.addArgument(EditCommands::tr("KEY"), EditCommands::tr("The category key."));
+    commandLine.addArgument(EditCommands::tr("COLOUR"), EditCommands::tr("The colour, #rrggbb."));
+    const int parsed = commandLine.parse();
     if (parsed >= 0)
         return parsed;
-    QString key = parser.positionalArguments().at(0);
-    const QString colourArgument = parser.positionalArguments().at(1);
-    const QStringList keys = builtInCategoryKeys();
-    if (!keys.contains(key))
-        return usageError(arguments, unknownKey(QStringLiteral("category"), key, keys));
+    QString key = commandLine.argument(0);
+    const QString colourArgument = commandLine.argument(1);
+    COMDrawingResources &registry = *COMDrawingResources::getInstance();
+    if (!builtInCategoryKeys().contains(key))
+        return commandLine.usageError(unknownKeyMessage(registry, KeyKind::Category, key));
     QColor colour;
     if (!parseColourText(colourArgument, &colour))
-        return usageError(arguments,
-                          QStringLiteral("bad COLOUR '%1' (expected #rrggbb)").arg(colourArgument));
+        return commandLine.usageError(
+            QStringLiteral("bad COLOUR '%1' (expected #rrggbb)").arg(colourArgument));
 
-    COMDrawingResources &registry = *COMDrawingResources::getInstance();
     const QString before = colourOrDash(registry.getCategoryColor(key));
     QDomDocument doc;
     if (!loadUserDocument(registry, arguments, &doc))
@@ -197,36 +150,36 @@ int runSetCategory(const QStringList &arguments)
 
 int runSetLine(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    const int parsed = parseArguments(
-        parser, arguments,
-        QStringLiteral("Set the look of line type KEY (such as hflow or signal) in the user's\n"
-                       "resources file, $HOME/.ZEBResources. COLOUR is #rrggbb; quote it, the\n"
-                       "shell takes a bare # for a comment. PENSTYLE is a number from 0 to 6 or\n"
-                       "Qt's name of it, in any letter case:\n%1.")
-            .arg(penStyleNames()),
-        {{QStringLiteral("KEY"), QStringLiteral("The line-type key.")},
-         {QStringLiteral("COLOUR"), QStringLiteral("The colour, #rrggbb.")},
-         {QStringLiteral("PENSTYLE"), QStringLiteral("The pen style, 0 to 6 or its name.")}});
+    CommandLine commandLine(
+        arguments,
+        EditCommands::tr("Set the look of line type KEY (such as hflow or signal) in the user's\n"
+                         "resources file, $HOME/.ZEBResources. COLOUR is #rrggbb; quote it, the\n"
+                         "shell takes a bare # for a comment. PENSTYLE is a number from 0 to 6 or\n"
+                         "Qt's name of it, in any letter case:\n%1.")
+            .arg(penStyleNames()));
+    commandLine.addArgument(EditCommands::tr("KEY"), EditCommands::tr("The line-type key."));
+    commandLine.addArgument(EditCommands::tr("COLOUR"), EditCommands::tr("The colour, #rrggbb."));
+    commandLine.addArgument(EditCommands::tr("PENSTYLE"),
+                            EditCommands::tr("The pen style, 0 to 6 or its name."));
+    const int parsed = commandLine.parse();
     if (parsed >= 0)
         return parsed;
-    const QString key = parser.positionalArguments().at(0);
-    const QString colourArgument = parser.positionalArguments().at(1);
-    const QString penStyleArgument = parser.positionalArguments().at(2);
+    const QString key = commandLine.argument(0);
+    const QString colourArgument = commandLine.argument(1);
+    const QString penStyleArgument = commandLine.argument(2);
 
     COMDrawingResources &registry = *COMDrawingResources::getInstance();
     if (!registry.getLineList().contains(key))
-        return usageError(arguments,
-                          unknownKey(QStringLiteral("line type"), key, registry.getLineList()));
+        return commandLine.usageError(unknownKeyMessage(registry, KeyKind::LineType, key));
     QColor colour;
     if (!parseColourText(colourArgument, &colour))
-        return usageError(arguments,
-                          QStringLiteral("bad COLOUR '%1' (expected #rrggbb)").arg(colourArgument));
+        return commandLine.usageError(
+            QStringLiteral("bad COLOUR '%1' (expected #rrggbb)").arg(colourArgument));
     Qt::PenStyle penStyle = Qt::NoPen;
     if (!parsePenStyle(penStyleArgument, &penStyle))
-        return usageError(arguments,
-                          QStringLiteral("bad PENSTYLE '%1' (expected 0 to 6 or one of %2)")
-                              .arg(penStyleArgument, penStyleNames()));
+        return commandLine.usageError(
+            QStringLiteral("bad PENSTYLE '%1' (expected 0 to 6 or one of %2)")
+                .arg(penStyleArgument, penStyleNames()));
 
     const QString before = lookText(registry.getLineLook(key));
     QDomDocument doc;
@@ -245,17 +198,18 @@ int runSetLine(const QStringList &arguments)
 
 int runReset(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    const int parsed = parseArguments(
-        parser, arguments,
-        QStringLiteral("Remove every entry named KEY from the category colours and the line\n"
-                       "looks of the user's resources file, $HOME/.ZEBResources, so that the\n"
-                       "built-in value applies again. KEY may also be one that has no built-in\n"
-                       "value, to drop a stray entry."),
-        {{QStringLiteral("KEY"), QStringLiteral("The category or line-type key.")}});
+    CommandLine commandLine(
+        arguments,
+        EditCommands::tr("Remove every entry named KEY from the category colours and the line\n"
+                         "looks of the user's resources file, $HOME/.ZEBResources, so that the\n"
+                         "built-in value applies again. KEY may also be one that has no built-in\n"
+                         "value, to drop a stray entry."));
+    commandLine.addArgument(EditCommands::tr("KEY"),
+                            EditCommands::tr("The category or line-type key."));
+    const int parsed = commandLine.parse();
     if (parsed >= 0)
         return parsed;
-    const QString key = parser.positionalArguments().at(0);
+    const QString key = commandLine.argument(0);
 
     COMDrawingResources &registry = *COMDrawingResources::getInstance();
     if (!QFileInfo::exists(userResourcesPath())) {

@@ -7,12 +7,17 @@
 
 #include "COMDrawingResources.h"
 
-#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QMap>
 #include <QVector>
 
 namespace drawing_resources {
+
+struct ShowCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(ShowCommand)
+};
 
 namespace {
 
@@ -109,37 +114,22 @@ void writeShowReport(QTextStream &out, COMDrawingResources &registry,
 
 int runShow(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Print every line type (key, display text, colour, pen style) in the order of the\n"
-        "line list, and every category (key, colour) in key order, as the user's resources\n"
-        "file leaves them. Rows marked * differ from the built-in value or have none."));
-    parser.addHelpOption();
-    const QCommandLineOption fileOption(
-        QStringLiteral("file"),
-        QStringLiteral("Lay FILE over the built-in values instead of the user's resources file."),
-        QStringLiteral("FILE"));
-    parser.addOption(fileOption);
-    if (!parser.parse(arguments)) {
-        standardError() << arguments.value(0) << ": " << parser.errorText() << '\n';
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        standardOutput() << helpText(parser, arguments.value(0));
-        return ExitSuccess;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        standardError() << arguments.value(0) << ": unexpected argument '"
-                        << parser.positionalArguments().first() << "'\n";
-        return ExitUsage;
-    }
+    CommandLine commandLine(
+        arguments,
+        ShowCommand::tr(
+            "Print every line type (key, display text, colour, pen style) in the order of the\n"
+            "line list, and every category (key, colour) in key order, as the user's resources\n"
+            "file leaves them. Rows marked * differ from the built-in value or have none."));
+    commandLine.addFileOption(
+        ShowCommand::tr("Lay FILE over the built-in values instead of the user's resources file."));
+    const int parsed = commandLine.parse();
+    if (parsed >= 0)
+        return parsed;
 
     QString error;
-    COMDrawingResources *const resources = registryWithFile(parser.value(fileOption), &error);
-    if (!resources) {
-        standardError() << arguments.value(0) << ": " << error << '\n';
-        return ExitUsage;
-    }
+    COMDrawingResources *const resources = registryWithFile(commandLine.file(), &error);
+    if (!resources)
+        return commandLine.usageError(error);
     COMDrawingResources &registry = *resources;
     // The registry has applied the user's file already; the file also names
     // the keys it added, which the registry cannot list.

@@ -9,7 +9,6 @@
 #include <QTextStream>
 
 class COMDrawingResources;
-class QCommandLineParser;
 class QDomDocument;
 
 namespace drawing_resources {
@@ -30,7 +29,8 @@ QStringList entryNames(const QDomDocument &doc, const QString &sectionTag, const
 
 // "#rrggbb".
 QString colourText(const QColor &colour);
-// Qt's name of a pen style ("DashDotLine"), or its number when it has none.
+// Qt's name of a pen style 0 to 6 ("DashDotLine"); any other number as
+// "9 (no pen style)", so that every style out of range reads alike.
 QString penStyleName(Qt::PenStyle penStyle);
 
 // Reads exactly "#rrggbb" (hex digits in either case); false for anything
@@ -43,8 +43,20 @@ bool parsePenStyle(const QString &text, Qt::PenStyle *penStyle);
 QString penStyleNames();
 
 // The candidate nearest to key by edit distance, letter case counting
-// least; empty when there are no candidates.
-QString nearestKey(const QString &key, const QStringList &candidates);
+// least, when it is near enough to be what was meant: a change of case, a
+// few edits (one per three characters), or one name the start of the
+// other. Empty otherwise, so that a hint is never a wild guess.
+QString nearestName(const QString &key, const QStringList &candidates);
+
+// The two kinds of key, each with its built-in keys: categories
+// (builtInCategoryKeys()) and line types (the registry's line list).
+enum class KeyKind { Category, LineType };
+QStringList builtInKeys(COMDrawingResources &registry, KeyKind kind);
+
+// "unknown category 'X'" with the best hint there is: that X is a key of
+// the other kind and which command takes it, the nearest key of this kind,
+// or where to find the keys.
+QString unknownKeyMessage(COMDrawingResources &registry, KeyKind kind, const QString &key);
 
 // $HOME/.ZEBResources, the file the registry reads and writes.
 QString userResourcesPath();
@@ -56,10 +68,6 @@ QString userResourcesPath();
 // other getInstance(). Null, with the reason in *error, when resourcesFile
 // cannot be read.
 COMDrawingResources *registryWithFile(const QString &resourcesFile, QString *error);
-
-// The parser's help text with the usage line naming "drawing-resources ..."
-// instead of the executable's path.
-QString helpText(const QCommandLineParser &parser, const QString &programName);
 
 } // namespace drawing_resources
 
