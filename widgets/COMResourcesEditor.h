@@ -6,6 +6,8 @@
 
 #include "color_management_widgets_export.h"
 
+#include <COMLegibility.h>
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,11 @@ class COMResourcesEditorPrivate;
     is a command on undoStack(), so Ctrl+Z and Ctrl+Shift+Z (the platform's
     undo and redo keys) work anywhere on the page.
 
+    When the host follows the user's file
+    (COMDrawingResources::setFollowingResourcesFile()), the page follows it
+    too: a change made by another program shows at once, unless the page
+    holds unsaved changes; then a notice offers to reload.
+
     A file that the reader refuses is left alone: the page shows a banner
     with the reason and where in the file it lies, and the built-in values.
     Editing stays off until the user chooses to start a new file, which
@@ -43,8 +50,9 @@ class COMResourcesEditorPrivate;
 
     Children carry object names (for example \c lineColour_hflow,
     \c linePenStyle_hflow, \c lineReset_hflow, \c categoryColour_lib07,
-    \c categoryFilter, \c applyButton, \c saveButton, \c revertButton,
-    \c refusedBanner), so that scripts and tests can find them.
+    \c categoryFilter, \c visionChooser, \c applyButton, \c saveButton,
+    \c revertButton, \c refusedBanner, \c lineFindings_hflow), so that scripts and tests can find
+   them.
 
     \note The page and the registry belong to the GUI thread: create and use
     the page there only.
@@ -165,7 +173,29 @@ public:
     */
     bool resetCategoryColor(const QString &category);
 
+    /*!
+        The legibility findings for the values on the page, against a white
+        canvas, in every vision: the page shows them beside the rows they
+        concern. Brought up to date with every change; a copy, the
+        caller's.
+        \sa COMLegibility::analyse()
+    */
+    COMLegibility::Report legibilityReport() const;
+
+    /*!
+        The colour vision for which the preview, the samples, the glyphs
+        and the chips are drawn; COMLegibility::Vision::Normal unless
+        chosen otherwise. The values themselves are never changed by it.
+    */
+    COMLegibility::Vision simulatedVision() const;
+
 public Q_SLOTS:
+    /*!
+        Draws the preview and the rows as a person with \a vision sees
+        them (the page's vision chooser does the same).
+        \sa simulatedVision()
+    */
+    void setSimulatedVision(COMLegibility::Vision vision);
     /*!
         Lays the values on the page onto the running registry, so that the
         host's diagrams change at once: the registry's signals fire as for

@@ -120,7 +120,10 @@ void CategoryGrid::refresh(const QString &key)
         swatch = mImageFilter(swatch);
     found->colour->setIcon(QIcon(QPixmap::fromImage(swatch)));
     // The key, marked as the line rows mark it.
-    found->colour->setText(marked ? QStringLiteral("* ") + key : key);
+    QString text = marked ? QStringLiteral("* ") + key : key;
+    if (!found->findings.isEmpty())
+        text += QLatin1Char(' ') + QChar(0x26A0);
+    found->colour->setText(text);
     QString tip = tr("%1: %2").arg(key, colour.isValid() ? colour.name() : tr("invalid"));
     if (marked)
         tip += QLatin1Char('\n') + tr("Differs from the built-in colour, or has none");

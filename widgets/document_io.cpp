@@ -3,7 +3,7 @@
 
 #include "document_io_p.h"
 
-#include <COMDrawingResources.h>
+#include <COMResourcesReader.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,34 +12,44 @@
 
 namespace cm_editor {
 
-DocumentRead readDocument(const QString &path, bool userFile)
+DocumentRead readDocument(const QString &path)
 {
     DocumentRead read;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    const RESOURCES_READ_RESULT result = ReadResourcesFile(path);
+    if (result.isOk()) {
+        read.document = result.document;
         return read;
-    QDomDocument doc;
-    bool ok = false;
-    if (userFile) {
-        ok = COMDrawingResources::getInstance()->readResourcesFile(doc);
-    } else {
-        QFile file(path);
-        ok = file.open(QIODevice::ReadOnly) && doc.setContent(&file);
     }
-    if (ok) {
-        read.document = doc;
-    } else {
-        read.refused = true;
-        read.reason = QCoreApplication::translate("COMResourcesEditor", "%1: cannot be read")
-                          .arg(info.absoluteFilePath());
-    }
+    if (result.status == RESOURCES_READ_MISSING)
+        return read;
+    read.refused = true;
+    QString where = path;
+    if (result.line > 0)
+        where += QStringLiteral(":%1:%2").arg(result.line).arg(result.column);
+    QString why = DescribeResourcesReadStatus(result.status);
+    if (!result.message.isEmpty())
+        why += QStringLiteral(" (%1)").arg(result.message);
+    read.reason = QCoreApplication::translate("COMResourcesEditor", "%1: %2").arg(where, why);
     return read;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    // Bounded as the reader is: a larger file is refused anyway.
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.read(1024 * 1024 + 1);
 }
 
 bool writeDocument(const QString &path, const QDomDocument &doc)
 {
     // The library writes only the user's file; another file gets the same
-    // text, UTF-8, through the same atomic rename.
+    // text, UTF-8, through the same atomic rename, and only text that the
+    // reader takes back.
+    const QByteArray text = doc.toString(1).toUtf8();
+    if (!ReadResourcesBytes(text).isOk())
+        return false;
     const QFileInfo target(path);
     if (target.exists() && !target.isWritable())
         return false;
@@ -47,7 +57,6 @@ bool writeDocument(const QString &path, const QDomDocument &doc)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray text = doc.toString(1).toUtf8();
     return file.write(text) == text.size() && file.commit();
 }
 

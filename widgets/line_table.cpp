@@ -33,8 +33,7 @@ enum Column {
     TextColumn,
     ColourColumn,
     PenStyleColumn,
-    ResetColumn,
-    FindingsColumn
+    ResetColumn
 };
 
 } // namespace
@@ -44,8 +43,9 @@ LineTable::LineTable(const EditorState *state, QWidget *parent)
     , mState(state)
     , mLayout(new QGridLayout(this))
 {
-    mLayout->setColumnStretch(FindingsColumn, 1);
+    mLayout->setColumnStretch(TextColumn, 1);
     mLayout->setHorizontalSpacing(10);
+    mLayout->setVerticalSpacing(2);
 }
 
 QImage LineTable::filtered(const QImage &image) const
@@ -109,8 +109,8 @@ void LineTable::rebuild()
         row.reset->setFocusPolicy(Qt::StrongFocus);
         row.findings = new QLabel(this);
         row.findings->setObjectName(QStringLiteral("lineFindings_") + key);
-        row.findings->setWordWrap(true);
         row.findings->setTextInteractionFlags(Qt::NoTextInteraction);
+        row.findings->hide();
 
         connect(row.colour, &QPushButton::clicked, this,
                 [this, key] { emit colourRequested(key); });
@@ -134,10 +134,11 @@ void LineTable::rebuild()
         mLayout->addWidget(row.colour, line, ColourColumn);
         mLayout->addWidget(row.penStyle, line, PenStyleColumn);
         mLayout->addWidget(row.reset, line, ResetColumn);
-        mLayout->addWidget(row.findings, line, FindingsColumn);
+        // The findings under the row, shown only when there are some.
+        mLayout->addWidget(row.findings, line + 1, SampleColumn, 1, ResetColumn - SampleColumn + 1);
         mRows.insert(key, row);
         refresh(key);
-        ++line;
+        line += 2;
     }
     mLayout->setRowStretch(line, 1);
 }
@@ -217,6 +218,7 @@ void LineTable::setFindings(const QString &key, const QString &text, const QStri
         return;
     found->findings->setText(text);
     found->findings->setToolTip(tip);
+    found->findings->setVisible(!text.isEmpty());
     found->findings->setAccessibleName(text.isEmpty() ? QString() : tr("Legibility: %1").arg(tip));
 }
 

@@ -145,7 +145,7 @@ QImage PreviewDiagram::render(const QSize &size) const
     }
 
     QFont font = painter.font();
-    font.setPixelSize(11);
+    font.setPixelSize(10);
     painter.setFont(font);
     for (const Component &component : kComponents) {
         const QString category = QString::fromLatin1(component.category);
@@ -156,7 +156,9 @@ QImage PreviewDiagram::render(const QSize &size) const
         // Text in black or white, whichever stands out on the fill.
         const bool dark = colour.isValid() && colour.lightnessF() < 0.55;
         painter.setPen(dark ? Qt::white : Qt::black);
-        painter.drawText(component.box, Qt::AlignCenter, category);
+        painter.drawText(component.box, Qt::AlignCenter,
+                         painter.fontMetrics().elidedText(category, Qt::ElideRight,
+                                                          int(component.box.width()) - 4));
     }
     painter.end();
     return mFilter ? mFilter(image) : image;

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -22,30 +23,12 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 using namespace cm_editor;
-
-namespace {
-
-// The built-in category keys. The registry cannot list its tables, so the
-// page knows them as the host does, and keeps those that have a colour.
-QStringList builtInCategoryCandidates()
-{
-    QStringList keys {QStringLiteral("lines")};
-    for (int i = 1; i <= 55; ++i)
-        keys.append(QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0')));
-    for (int i = 1; i <= 6; ++i)
-        keys.append(QStringLiteral("usericon%1").arg(i));
-    keys.append(QStringLiteral("supercomponent"));
-    for (int i = 1; i <= 9; ++i)
-        keys.append(QStringLiteral("supercomponent%1").arg(i));
-    return keys;
-}
-
-} // namespace
 
 COMResourcesEditorPrivate::COMResourcesEditorPrivate(COMResourcesEditor *editor)
     : q(editor)
@@ -53,7 +36,7 @@ COMResourcesEditorPrivate::COMResourcesEditorPrivate(COMResourcesEditor *editor)
 
 QString COMResourcesEditorPrivate::userFilePath() const
 {
-    return QFileInfo(QDir::home(), QStringLiteral(".ZEBResources")).absoluteFilePath();
+    return COMDrawingResources::getInstance()->getResourcesFilePath();
 }
 
 bool COMResourcesEditorPrivate::editsUserFile() const
@@ -101,6 +84,23 @@ void COMResourcesEditorPrivate::buildUi()
     QObject::connect(startNewFileButton, &QPushButton::clicked, q,
                      &COMResourcesEditor::startNewFile);
 
+    changedBanner = new QFrame(q);
+    changedBanner->setObjectName(QStringLiteral("fileChangedBanner"));
+    changedBanner->setFrameShape(QFrame::StyledPanel);
+    auto *changedText = new QLabel(
+        COMResourcesEditor::tr("The resources file was changed by another program. Reload "
+                               "it to see the change; your unsaved changes are then lost."),
+        changedBanner);
+    changedText->setWordWrap(true);
+    reloadButton = new QPushButton(COMResourcesEditor::tr("&Reload"), changedBanner);
+    reloadButton->setObjectName(QStringLiteral("reloadButton"));
+    auto *changedLayout = new QHBoxLayout(changedBanner);
+    changedLayout->addWidget(changedText, 1);
+    changedLayout->addWidget(reloadButton);
+    changedBanner->hide();
+    layout->addWidget(changedBanner);
+    QObject::connect(reloadButton, &QPushButton::clicked, q, &COMResourcesEditor::reload);
+
     auto *bar = new QHBoxLayout;
     undoButton = new QToolButton(q);
     undoButton->setObjectName(QStringLiteral("undoButton"));
@@ -112,6 +112,27 @@ void COMResourcesEditorPrivate::buildUi()
     redoButton->setFocusPolicy(Qt::StrongFocus);
     bar->addWidget(undoButton);
     bar->addWidget(redoButton);
+    auto *visionLabel = new QLabel(COMResourcesEditor::tr("Se&en as:"), q);
+    visionChooser = new QComboBox(q);
+    visionChooser->setObjectName(QStringLiteral("visionChooser"));
+    visionChooser->setAccessibleName(COMResourcesEditor::tr("Show the colours as seen with"));
+    visionChooser->setToolTip(COMResourcesEditor::tr(
+        "Draw the preview and the rows as a person with this colour vision sees them"));
+    visionChooser->addItem(COMResourcesEditor::tr("Normal vision"),
+                           int(COMLegibility::Vision::Normal));
+    visionChooser->addItem(COMResourcesEditor::tr("Protanopia (no red cones)"),
+                           int(COMLegibility::Vision::Protanopia));
+    visionChooser->addItem(COMResourcesEditor::tr("Deuteranopia (no green cones)"),
+                           int(COMLegibility::Vision::Deuteranopia));
+    visionChooser->addItem(COMResourcesEditor::tr("Tritanopia (no blue cones)"),
+                           int(COMLegibility::Vision::Tritanopia));
+    visionLabel->setBuddy(visionChooser);
+    bar->addWidget(visionLabel);
+    bar->addWidget(visionChooser);
+    QObject::connect(
+        visionChooser, QOverload<int>::of(&QComboBox::currentIndexChanged), q, [this](int index) {
+            setVision(static_cast<COMLegibility::Vision>(visionChooser->itemData(index).toInt()));
+        });
     statusText = new QLabel(q);
     statusText->setObjectName(QStringLiteral("statusText"));
     bar->addWidget(statusText, 1);
@@ -159,11 +180,15 @@ void COMResourcesEditorPrivate::buildUi()
     preview = new PreviewDiagram(&state, previewBox);
     preview->setObjectName(QStringLiteral("preview"));
     previewLayout->addWidget(preview, 1);
+    legibilitySummary = new QLabel(previewBox);
+    legibilitySummary->setObjectName(QStringLiteral("legibilitySummary"));
+    legibilitySummary->setWordWrap(true);
+    previewLayout->addWidget(legibilitySummary);
     splitter->addWidget(tabs);
     splitter->addWidget(previewBox);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
-    previewBox->setMaximumWidth(480);
+    previewBox->setMaximumWidth(400);
     layout->addWidget(splitter, 1);
 
     QObject::connect(lineTable, &LineTable::colourRequested, q,
@@ -178,6 +203,168 @@ void COMResourcesEditorPrivate::buildUi()
     QObject::connect(categoryGrid, &CategoryGrid::resetRequested, q,
                      [this](const QString &key) { q->resetCategoryColor(key); });
     QObject::connect(undoStack, &QUndoStack::indexChanged, q, [this] { updateActions(); });
+
+    // Following: the registry reloads the user's file when the host asked it
+    // to; the page then shows what the file holds now.
+    COMDrawingResources *registry = COMDrawingResources::getInstance();
+    QObject::connect(registry, &COMDrawingResources::signalResourcesUpdated, q,
+                     [this] { fileMayHaveChanged(); });
+    QObject::connect(registry, &COMDrawingResources::signalResourcesFileRefused, q,
+                     [this] { fileMayHaveChanged(); });
+}
+
+void COMResourcesEditorPrivate::fileMayHaveChanged()
+{
+    if (!editsUserFile() || fileBytes(q->resourcesFilePath()) == loadedBytes)
+        return;
+    if (state.modified() || startedNew)
+        changedBanner->show();
+    else
+        load();
+}
+
+void COMResourcesEditorPrivate::setVision(COMLegibility::Vision chosen)
+{
+    vision = chosen;
+    std::function<QImage(const QImage &)> filter;
+    if (chosen != COMLegibility::Vision::Normal)
+        filter = [chosen](const QImage &image) { return COMLegibility::simulate(image, chosen); };
+    lineTable->setImageFilter(filter);
+    categoryGrid->setImageFilter(filter);
+    preview->setImageFilter(filter);
+    const int index = visionChooser->findData(int(chosen));
+    if (index != visionChooser->currentIndex())
+        visionChooser->setCurrentIndex(index);
+}
+
+void COMResourcesEditorPrivate::scheduleLegibility()
+{
+    if (legibilityPending)
+        return;
+    legibilityPending = true;
+    QTimer::singleShot(0, q, [this] { updateLegibility(); });
+}
+
+namespace {
+
+QString visionText(COMLegibility::Vision vision)
+{
+    switch (vision) {
+    case COMLegibility::Vision::Normal:
+        return COMResourcesEditor::tr("normal vision");
+    case COMLegibility::Vision::Protanopia:
+        return COMResourcesEditor::tr("protanopia");
+    case COMLegibility::Vision::Deuteranopia:
+        return COMResourcesEditor::tr("deuteranopia");
+    case COMLegibility::Vision::Tritanopia:
+        return COMResourcesEditor::tr("tritanopia");
+    }
+    return QString();
+}
+
+// One finding as a line type's row states it; other is the pair's other key.
+QString lineFindingText(const COMLegibility::Finding &finding, const QString &other)
+{
+    const QString otherText = COMDrawingResources::getLineTypeDesc(other);
+    switch (finding.kind) {
+    case COMLegibility::FindingKind::LineClash:
+        return COMResourcesEditor::tr("Looks like %1 with %2 (ΔE %3)")
+            .arg(otherText, visionText(finding.vision))
+            .arg(finding.value, 0, 'f', 1);
+    case COMLegibility::FindingKind::PenStyleOnly:
+        return COMResourcesEditor::tr("Told from %1 by the pen style only, with %2 (ΔE %3)")
+            .arg(otherText, visionText(finding.vision))
+            .arg(finding.value, 0, 'f', 1);
+    case COMLegibility::FindingKind::LineLowContrast:
+        return COMResourcesEditor::tr("Faint on the canvas (contrast %1 : 1, below 3 : 1)")
+            .arg(finding.value, 0, 'f', 2);
+    default:
+        return QString();
+    }
+}
+
+QString categoryFindingText(const COMLegibility::Finding &finding, const QString &other)
+{
+    switch (finding.kind) {
+    case COMLegibility::FindingKind::CategoryConfusion:
+        return COMResourcesEditor::tr("Looks like %1 with %2 (ΔE %3)")
+            .arg(other, visionText(finding.vision))
+            .arg(finding.value, 0, 'f', 1);
+    case COMLegibility::FindingKind::CategoryLowContrast:
+        return COMResourcesEditor::tr("Faint on the canvas (contrast %1 : 1, below 3 : 1)")
+            .arg(finding.value, 0, 'f', 2);
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+void COMResourcesEditorPrivate::updateLegibility()
+{
+    legibilityPending = false;
+    QVector<COMLegibility::LineEntry> lines;
+    for (const QString &key : qAsConst(state.lineKeys)) {
+        const LineValue look = state.line(key);
+        lines.append(COMLegibility::LineEntry {key, look.color, look.penStyle});
+    }
+    QVector<COMLegibility::CategoryEntry> categories;
+    for (const QString &key : qAsConst(state.categoryKeys))
+        categories.append(COMLegibility::CategoryEntry {key, state.category(key)});
+    report = COMLegibility::analyse(lines, categories);
+
+    // The findings by key, the worst first (the report's order).
+    QMap<QString, QStringList> lineFindings;
+    QMap<QString, QStringList> categoryFindings;
+    int clashes = 0;
+    int faint = 0;
+    for (const COMLegibility::Finding &finding : qAsConst(report.findings)) {
+        switch (finding.kind) {
+        case COMLegibility::FindingKind::LineClash:
+            ++clashes;
+            Q_FALLTHROUGH();
+        case COMLegibility::FindingKind::PenStyleOnly:
+            lineFindings[finding.firstKey] << lineFindingText(finding, finding.secondKey);
+            lineFindings[finding.secondKey] << lineFindingText(finding, finding.firstKey);
+            break;
+        case COMLegibility::FindingKind::LineLowContrast:
+            ++faint;
+            lineFindings[finding.firstKey] << lineFindingText(finding, QString());
+            break;
+        case COMLegibility::FindingKind::CategoryConfusion:
+            categoryFindings[finding.firstKey] << categoryFindingText(finding, finding.secondKey);
+            categoryFindings[finding.secondKey] << categoryFindingText(finding, finding.firstKey);
+            break;
+        case COMLegibility::FindingKind::CategoryLowContrast:
+            categoryFindings[finding.firstKey] << categoryFindingText(finding, QString());
+            break;
+        }
+    }
+    for (const QString &key : qAsConst(state.lineKeys)) {
+        const QStringList found = lineFindings.value(key);
+        QString text;
+        if (!found.isEmpty()) {
+            text = QChar(0x26A0) + QLatin1Char(' ') + found.first();
+            if (found.size() > 1)
+                text += QLatin1Char(' ')
+                    + COMResourcesEditor::tr("(+%n more)", nullptr, int(found.size() - 1));
+        }
+        lineTable->setFindings(key, text, found.join(QLatin1Char('\n')));
+    }
+    for (const QString &key : qAsConst(state.categoryKeys))
+        categoryGrid->setFindings(key, categoryFindings.value(key).join(QLatin1Char('\n')));
+    if (clashes == 0 && faint == 0)
+        legibilitySummary->setText(
+            COMResourcesEditor::tr("Every line type can be told apart in every colour vision."));
+    else
+        legibilitySummary->setText(
+            COMResourcesEditor::tr("%1; %2. The rows say which, and the vision chooser shows "
+                                   "them.")
+                .arg(
+                    COMResourcesEditor::tr("%n clash(es) between line types over the four "
+                                           "colour visions",
+                                           nullptr, clashes),
+                    COMResourcesEditor::tr("%n line type(s) faint on the canvas", nullptr, faint)));
 }
 
 void COMResourcesEditorPrivate::showRefusal(const QString &reason)
@@ -196,7 +383,9 @@ void COMResourcesEditorPrivate::load()
 {
     COMDrawingResources *registry = COMDrawingResources::getInstance();
     const QString file = q->resourcesFilePath();
-    const DocumentRead read = readDocument(file, editsUserFile());
+    const DocumentRead read = readDocument(file);
+    loadedBytes = fileBytes(file);
+    changedBanner->hide();
     refused = read.refused;
     startedNew = false;
     document = read.document;
@@ -221,8 +410,10 @@ void COMResourcesEditorPrivate::load()
         if (!fresh.lineKeys.contains(key))
             fresh.lineKeys.append(key);
     }
-    for (const QString &key : builtInCategoryCandidates()) {
-        if (const QColor *colour = registry->getDefaultCategoryColor(key)) {
+    // Only the built-in keys of the registry's: the others it holds came
+    // from its own file or the host, not from the file on the page.
+    for (const QString &key : registry->getCategoryKeys()) {
+        if (const QColor *colour = registry->getBuiltinCategoryColor(key)) {
             fresh.categoryKeys.append(key);
             fresh.builtInCategories.insert(key, *colour);
         }
@@ -251,6 +442,7 @@ void COMResourcesEditorPrivate::load()
     categoryGrid->setEditable(q->isEditable());
     preview->update();
     updateActions();
+    updateLegibility();
     emit q->loaded();
 }
 
@@ -295,6 +487,7 @@ void COMResourcesEditorPrivate::setPageLine(const QString &key, const LineEntry 
     lineTable->refresh(key);
     preview->update();
     updateActions();
+    scheduleLegibility();
 }
 
 void COMResourcesEditorPrivate::setPageCategory(const QString &key, const CategoryEntry &entry)
@@ -303,6 +496,7 @@ void COMResourcesEditorPrivate::setPageCategory(const QString &key, const Catego
     categoryGrid->refresh(key);
     preview->update();
     updateActions();
+    scheduleLegibility();
 }
 
 void COMResourcesEditorPrivate::pushLine(const QString &key, const LineEntry &after,
@@ -355,22 +549,25 @@ bool COMResourcesEditorPrivate::saveTo(const QString &target)
 
     for (const QString &key : qAsConst(state.lineKeys)) {
         const LineEntry page = state.pageLines.value(key);
-        if (!refused && sameEntry(page, state.fileLines.value(key)))
+        const bool repeated = fileLineEntries.value(key) > 1;
+        if (!refused && sameEntry(page, state.fileLines.value(key)) && !repeated)
             continue;
-        if (page) {
-            QColor colour = page->color;
-            registry->replaceLineColorEntry(key, colour, page->penStyle, doc);
-        }
+        // A later repeat of a name would win over the first entry, which
+        // is the one replaced: one entry per name is left.
+        if (!page || repeated)
+            registry->removeLineColorEntries(key, doc);
+        if (page)
+            registry->replaceLineColorEntry(key, page->color, page->penStyle, doc);
     }
     for (const QString &key : qAsConst(state.categoryKeys)) {
         const CategoryEntry page = state.pageCategories.value(key);
-        if (!refused && sameEntry(page, state.fileCategories.value(key)))
+        const bool repeated = fileCategoryEntries.value(key) > 1;
+        if (!refused && sameEntry(page, state.fileCategories.value(key)) && !repeated)
             continue;
-        if (page) {
-            QString name = key;
-            QColor colour = *page;
-            registry->replaceCategoryColorEntry(name, colour, doc);
-        }
+        if (!page || repeated)
+            registry->removeCategoryColorEntries(key, doc);
+        if (page)
+            registry->replaceCategoryColorEntry(key, *page, doc);
     }
 
     const bool written = QFileInfo(target).absoluteFilePath() == userFilePath()
@@ -380,6 +577,7 @@ bool COMResourcesEditorPrivate::saveTo(const QString &target)
         return false;
 
     document = doc;
+    loadedBytes = fileBytes(target);
     const DocumentValues values = readDocumentValues(document);
     fileLineEntries = values.lineEntryCount;
     fileCategoryEntries = values.categoryEntryCount;
@@ -529,20 +727,19 @@ void COMResourcesEditor::apply()
     registry->initDocumentTree(doc, QStringLiteral(CM_WIDGETS_VERSION));
     for (const QString &key : qAsConst(d->state.categoryKeys)) {
         const QColor *current = registry->getCategoryColor(key);
-        QColor colour = d->state.category(key);
+        const QColor colour = d->state.category(key);
         if (current && sameColour(*current, colour))
             continue;
-        QString name = key;
-        registry->replaceCategoryColorEntry(name, colour, doc);
+        registry->replaceCategoryColorEntry(key, colour, doc);
     }
     for (const QString &key : qAsConst(d->state.lineKeys)) {
         const LINE_LOOK *current = registry->getLineLook(key);
         const LineValue look = d->state.line(key);
         if (current && LineValue {current->color, current->penStyle} == look)
             continue;
-        QColor colour = look.color;
-        registry->replaceLineColorEntry(key, colour, look.penStyle, doc);
+        registry->replaceLineColorEntry(key, look.color, look.penStyle, doc);
     }
+    // One document: the per-entry signals, then one batched notice.
     registry->setResources(doc);
     d->updateActions();
     emit applied();
@@ -583,6 +780,23 @@ void COMResourcesEditor::startNewFile()
            "cannot be read."));
     d->startNewFileButton->hide();
     d->updateActions();
+}
+
+COMLegibility::Report COMResourcesEditor::legibilityReport() const
+{
+    if (d->legibilityPending)
+        d->updateLegibility();
+    return d->report;
+}
+
+COMLegibility::Vision COMResourcesEditor::simulatedVision() const
+{
+    return d->vision;
+}
+
+void COMResourcesEditor::setSimulatedVision(COMLegibility::Vision vision)
+{
+    d->setVision(vision);
 }
 
 QColor COMResourcesEditor::chooseColor(const QColor &initial, const QString &title)

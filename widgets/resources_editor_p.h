@@ -11,9 +11,13 @@
 #include "edit_commands_p.h"
 #include "editor_state_p.h"
 
+#include <COMLegibility.h>
+
+#include <QByteArray>
 #include <QDomDocument>
 #include <QMap>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -42,6 +46,13 @@ public:
     QString userFilePath() const;
     bool editsUserFile() const;
     void showRefusal(const QString &reason);
+    // The registry changed; when it was the followed file, show it.
+    void fileMayHaveChanged();
+    // Analyses the page's values and shows the findings (soon, once for
+    // several changes in a row).
+    void scheduleLegibility();
+    void updateLegibility();
+    void setVision(COMLegibility::Vision vision);
 
     void requestLineColour(const QString &key);
     void requestCategoryColour(const QString &key);
@@ -59,7 +70,11 @@ public:
     QDomDocument document;
     QMap<QString, int> fileLineEntries;
     QMap<QString, int> fileCategoryEntries;
-    QString path; // empty: the user's file
+    QString path;           // empty: the user's file
+    QByteArray loadedBytes; // the file as the page read or wrote it
+    COMLegibility::Report report;
+    COMLegibility::Vision vision = COMLegibility::Vision::Normal;
+    bool legibilityPending = false;
     bool refused = false;
     bool startedNew = false;
     bool lastModified = false;
@@ -67,6 +82,10 @@ public:
     QFrame *refusedBanner = nullptr;
     QLabel *refusedText = nullptr;
     QPushButton *startNewFileButton = nullptr;
+    QFrame *changedBanner = nullptr;
+    QPushButton *reloadButton = nullptr;
+    QComboBox *visionChooser = nullptr;
+    QLabel *legibilitySummary = nullptr;
     QToolButton *undoButton = nullptr;
     QToolButton *redoButton = nullptr;
     QPushButton *revertButton = nullptr;

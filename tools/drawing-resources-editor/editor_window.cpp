@@ -50,7 +50,7 @@ EditorWindow::EditorWindow(QWidget *parent)
     connect(mEditor, &COMResourcesEditor::loaded, this, &EditorWindow::updateTitle);
     connect(mEditor, &COMResourcesEditor::saved, this, &EditorWindow::updateTitle);
     updateTitle();
-    resize(1100, 720);
+    resize(1200, 760);
 }
 
 void EditorWindow::updateTitle()
