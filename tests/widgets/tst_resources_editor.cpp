@@ -9,14 +9,18 @@
 #include "widget_test_main.h"
 
 #include <COMDrawingResources.h>
+#include <COMLegibility.h>
 #include <COMResourcesEditor.h>
+#include <COMResourcesReader.h>
 
 #include <QComboBox>
 #include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -236,6 +240,148 @@ private Q_SLOTS:
         QVERIFY(!editor.isModified());
     }
 
+    void saveAfterResetAndRepeats()
+    {
+        // hflow twice: the later entry is the one that wins.
+        QByteArray repeated = userFile;
+        repeated.replace("  <LINE NAME=\"mypipe\"",
+                         "  <LINE NAME=\"hflow\" R=\"1\" G=\"1\" B=\"1\" PEN_STYLE=\"1\"/>\n"
+                         "  <LINE NAME=\"mypipe\"");
+        QVERIFY(writeBytes(userResourcesPath(), repeated));
+        ScriptedEditor editor;
+        QCOMPARE(editor.lineColor(QStringLiteral("hflow")), QColor(1, 1, 1));
+        QVERIFY(editor.setLineColor(QStringLiteral("hflow"), QColor(40, 50, 60)));
+        QVERIFY(editor.resetCategoryColor(QStringLiteral("lib07")));
+        QVERIFY(editor.save());
+        const QByteArray written = readBytes(userResourcesPath());
+        QCOMPARE(entriesOf(written, QStringLiteral("LINE")),
+                 (QStringList {QStringLiteral("mypipe 10 20 30 3"),
+                               QStringLiteral("hflow 40 50 60 1")}));
+        // The reset key's entry is gone, and so its built-in colour applies.
+        QCOMPARE(entriesOf(written, QStringLiteral("CATEGORY")),
+                 QStringList {QStringLiteral("mycat 4 5 6")});
+        ScriptedEditor again;
+        QCOMPARE(again.lineColor(QStringLiteral("hflow")), QColor(40, 50, 60));
+        QCOMPARE(
+            again.categoryColor(QStringLiteral("lib07")),
+            *COMDrawingResources::getInstance()->getBuiltinCategoryColor(QStringLiteral("lib07")));
+    }
+
+    void saveAsAnotherFile()
+    {
+        ScriptedEditor editor;
+        QTemporaryDir folder;
+        const QString other = folder.filePath(QStringLiteral("colleague.xml"));
+        QVERIFY(editor.setLineColor(QStringLiteral("rope"), QColor(2, 4, 8)));
+        QVERIFY(editor.saveAs(other));
+        QCOMPARE(editor.resourcesFilePath(), other);
+        QCOMPARE(readBytes(userResourcesPath()), userFile);
+        QVERIFY(ReadResourcesFile(other).isOk());
+        ScriptedEditor opened;
+        opened.setResourcesFilePath(other);
+        QCOMPARE(opened.lineColor(QStringLiteral("rope")), QColor(2, 4, 8));
+        QCOMPARE(opened.lineColor(QStringLiteral("mypipe")), QColor(10, 20, 30));
+    }
+
+    void legibilityFindings()
+    {
+        QFile::remove(userResourcesPath());
+        ScriptedEditor editor;
+        // The built-in lshaft and rshaft share colour and pen style.
+        const auto clashes = [&editor] {
+            int found = 0;
+            for (const COMLegibility::Finding &f : editor.legibilityReport().findings) {
+                const QSet<QString> pair {f.firstKey, f.secondKey};
+                if (f.kind == COMLegibility::FindingKind::LineClash
+                    && f.vision == COMLegibility::Vision::Normal
+                    && pair == QSet<QString> {QStringLiteral("lshaft"), QStringLiteral("rshaft")})
+                    ++found;
+            }
+            return found;
+        };
+        QCOMPARE(clashes(), 1);
+        QLabel *findings = child<QLabel>(&editor, QStringLiteral("lineFindings_rshaft"));
+        QVERIFY(!findings->text().isEmpty());
+        QVERIFY(findings->toolTip().contains(
+            COMDrawingResources::getLineTypeDesc(QStringLiteral("lshaft"))));
+        QVERIFY(editor.setLineColor(QStringLiteral("rshaft"), QColor(0, 0, 0)));
+        QCOMPARE(clashes(), 0);
+        QTRY_VERIFY(!findings->toolTip().contains(
+            COMDrawingResources::getLineTypeDesc(QStringLiteral("lshaft"))));
+    }
+
+    void simulatedVision_data()
+    {
+        QTest::addColumn<int>("vision");
+        QTest::newRow("protanopia") << int(COMLegibility::Vision::Protanopia);
+        QTest::newRow("deuteranopia") << int(COMLegibility::Vision::Deuteranopia);
+        QTest::newRow("tritanopia") << int(COMLegibility::Vision::Tritanopia);
+    }
+
+    void simulatedVision()
+    {
+        QFETCH(int, vision);
+        const auto seenAs = COMLegibility::Vision(vision);
+        QFile::remove(userResourcesPath());
+        ScriptedEditor editor;
+        QComboBox *chooser = child<QComboBox>(&editor, QStringLiteral("visionChooser"));
+        const QColor red = editor.lineColor(QStringLiteral("signal"));
+        QCOMPARE(sampleColour(&editor, QStringLiteral("signal")), red);
+        chooser->setCurrentIndex(chooser->findData(vision));
+        QCOMPARE(editor.simulatedVision(), seenAs);
+        // Drawn as seen; the value itself stays.
+        QCOMPARE(sampleColour(&editor, QStringLiteral("signal")),
+                 COMLegibility::simulate(red, seenAs));
+        QCOMPARE(editor.lineColor(QStringLiteral("signal")), red);
+        QVERIFY(!editor.isModified());
+        editor.setSimulatedVision(COMLegibility::Vision::Normal);
+        QCOMPARE(chooser->currentData().toInt(), int(COMLegibility::Vision::Normal));
+        QCOMPARE(sampleColour(&editor, QStringLiteral("signal")), red);
+    }
+
+    void followsTheUserFile()
+    {
+        COMDrawingResources *registry = COMDrawingResources::getInstance();
+        registry->setFollowingResourcesFile(true);
+        ScriptedEditor editor;
+        const auto replaceFile = [](const QByteArray &bytes) {
+            QSaveFile file(userResourcesPath());
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+                && file.commit();
+        };
+        QByteArray changed = userFile;
+        changed.replace("G=\"128\"", "G=\"77\"");
+        QVERIFY(replaceFile(changed));
+        QTRY_COMPARE(editor.lineColor(QStringLiteral("hflow")), QColor(0, 77, 128));
+        QVERIFY(!editor.isModified());
+
+        // Unsaved edits are not thrown away: a notice offers the reload.
+        QVERIFY(editor.setLineColor(QStringLiteral("signal"), QColor(1, 2, 3)));
+        changed.replace("G=\"77\"", "G=\"66\"");
+        QVERIFY(replaceFile(changed));
+        QWidget *notice = child<QWidget>(&editor, QStringLiteral("fileChangedBanner"));
+        QTRY_VERIFY(!notice->isHidden());
+        QCOMPARE(editor.lineColor(QStringLiteral("hflow")), QColor(0, 77, 128));
+        QTest::mouseClick(child<QPushButton>(&editor, QStringLiteral("reloadButton")),
+                          Qt::LeftButton);
+        QCOMPARE(editor.lineColor(QStringLiteral("hflow")), QColor(0, 66, 128));
+        QVERIFY(notice->isHidden());
+
+        // The page's own save is no change from elsewhere.
+        QVERIFY(editor.setLineColor(QStringLiteral("signal"), QColor(1, 2, 3)));
+        QVERIFY(editor.save());
+        QTest::qWait(300);
+        QVERIFY(notice->isHidden());
+        QCOMPARE(editor.undoStack()->count(), 1);
+        registry->setFollowingResourcesFile(false);
+        // Put the registry back on the file that the other tests start from.
+        QVERIFY(writeBytes(userResourcesPath(), userFile));
+        registry->resetResources();
+        QDomDocument doc;
+        QVERIFY(registry->readResourcesFile(doc));
+        registry->setResources(doc);
+    }
+
     void undoAndRedoKeys()
     {
         ScriptedEditor editor;
@@ -323,14 +469,21 @@ private Q_SLOTS:
     void refusedFile_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("not well-formed") << QByteArray("<RESOURCES>\n<CATEGORY_COLOR>\n");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("not well-formed")
+            << QByteArray("<RESOURCES>\n<CATEGORY_COLOR>\n<LINE NAME=\"a\"></CATEGORY_COLOR>")
+            << int(RESOURCES_READ_NOT_WELL_FORMED) << QStringLiteral(":3:");
         QTest::newRow("declares entities")
-            << QByteArray("<!DOCTYPE RESOURCES [<!ENTITY a \"b\">]><RESOURCES/>");
+            << QByteArray("<!DOCTYPE RESOURCES [<!ENTITY a \"b\">]><RESOURCES/>")
+            << int(RESOURCES_READ_DECLARES_ENTITIES) << QStringLiteral(":1:");
     }
 
     void refusedFile()
     {
         QFETCH(QByteArray, content);
+        QFETCH(int, status);
+        QFETCH(QString, position);
         QVERIFY(writeBytes(userResourcesPath(), content));
         ScriptedEditor editor;
         editor.show();
@@ -338,7 +491,10 @@ private Q_SLOTS:
         QVERIFY(!editor.isEditable());
         QVERIFY(child<QWidget>(&editor, QStringLiteral("refusedBanner"))->isVisible());
         const QString reason = child<QLabel>(&editor, QStringLiteral("refusedReason"))->text();
-        QVERIFY2(reason.contains(userResourcesPath()), qPrintable(reason));
+        // The reader's reason and where in the file it stands.
+        QVERIFY2(reason.contains(userResourcesPath() + position), qPrintable(reason));
+        QVERIFY2(reason.contains(DescribeResourcesReadStatus(RESOURCES_READ_STATUS(status))),
+                 qPrintable(reason));
         // The built-in values, and no way to edit them yet.
         QCOMPARE(editor.lineColor(QStringLiteral("hflow")),
                  builtInLineColour(QStringLiteral("hflow")));
@@ -449,6 +605,7 @@ private Q_SLOTS:
         ScriptedEditor editor;
         QSignalSpy perEntry(registry, &COMDrawingResources::signalCategoryResourcesChanged);
         QSignalSpy applied(&editor, &COMResourcesEditor::applied);
+        QSignalSpy batched(registry, &COMDrawingResources::signalResourcesUpdated);
         QVERIFY(editor.setLineColor(QStringLiteral("elect"), QColor(3, 4, 5)));
         QVERIFY(editor.setLinePenStyle(QStringLiteral("elect"), Qt::DotLine));
         QVERIFY(editor.setCategoryColor(QStringLiteral("lib13"), QColor(13, 13, 13)));
@@ -466,6 +623,10 @@ private Q_SLOTS:
         QCOMPARE(perEntry.count(), 1);
         QCOMPARE(perEntry.first().at(0).toString(), QStringLiteral("lib13"));
         QCOMPARE(perEntry.first().at(1).value<QColor>(), QColor(13, 13, 13));
+        // One batched notice for the whole of it.
+        QCOMPARE(batched.count(), 1);
+        QCOMPARE(batched.first().at(0).toStringList(), QStringList {QStringLiteral("lib13")});
+        QCOMPARE(batched.first().at(1).toStringList(), QStringList {QStringLiteral("elect")});
         QVERIFY(!apply->isEnabled());
         // Apply leaves the file alone and the page still unsaved.
         QCOMPARE(readBytes(userResourcesPath()), fileBefore);

@@ -6,6 +6,8 @@
 
 #include "editor_window.h"
 
+#include <COMDrawingResources.h>
+#include <COMLegibility.h>
 #include <COMResourcesEditor.h>
 
 #include <QApplication>
@@ -13,46 +15,94 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <cstdio>
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("drawing-resources-editor", source);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("drawing-resources-editor"));
-    QApplication::setApplicationVersion(QStringLiteral(DRAWING_RESOURCES_EDITOR_VERSION));
+    QCoreApplication::setApplicationName(QStringLiteral("drawing-resources-editor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DRAWING_RESOURCES_EDITOR_VERSION));
+
+    // The arguments are read before the application connects to a display,
+    // so that --help, --version and a bad argument need none.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QApplication::translate(
-        "main", "Edit the drawing resources: your $HOME/.ZEBResources unless FILE is given."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QApplication::translate("main", "A resources file to edit."),
+    parser.setApplicationDescription(
+        text("Edit the drawing resources: your $HOME/.ZEBResources unless FILE is given."));
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        text("Show this help and exit."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           text("Show the version and exit."));
+    const QCommandLineOption visionOption(
+        QStringLiteral("vision"),
+        text("Start showing the colours as seen with VISION: normal, protanopia, deuteranopia "
+             "or tritanopia."),
+        QStringLiteral("VISION"));
+    parser.addOption(helpOption);
+    parser.addOption(versionOption);
+    parser.addOption(visionOption);
+    // Qt's own options, which QApplication takes from the command line.
+    for (const char *qtOption : {"platform", "display", "geometry", "style"}) {
+        QCommandLineOption option(QString::fromLatin1(qtOption), QString(),
+                                  QStringLiteral("VALUE"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("FILE"), text("A resources file to edit."),
                                  QStringLiteral("[FILE]"));
-    if (!parser.parse(QApplication::arguments())) {
-        QTextStream(stderr) << "drawing-resources-editor: " << parser.errorText()
-                            << QApplication::translate("main", " (try --help)") << '\n';
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+    QTextStream err(stderr);
+    if (!parser.parse(arguments)) {
+        err << "drawing-resources-editor: " << parser.errorText() << text(" (try --help)") << '\n';
         return 2;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        QTextStream(stdout) << parser.helpText();
+    if (parser.isSet(helpOption)) {
+        // The help text names the program from the application's arguments.
+        QCoreApplication core(argc, argv);
+        QString help = parser.helpText();
+        help.replace(arguments.first(), QStringLiteral("drawing-resources-editor"));
+        QTextStream(stdout) << help;
         return 0;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
-        QTextStream(stdout) << "drawing-resources-editor " << QApplication::applicationVersion()
+    if (parser.isSet(versionOption)) {
+        QTextStream(stdout) << "drawing-resources-editor " << QCoreApplication::applicationVersion()
                             << '\n';
         return 0;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        QTextStream(stderr) << QApplication::translate(
-            "main", "drawing-resources-editor: one FILE at most (try --help)\n");
+        err << text("drawing-resources-editor: one FILE at most (try --help)") << '\n';
         return 2;
     }
+    COMLegibility::Vision vision = COMLegibility::Vision::Normal;
+    if (parser.isSet(visionOption)
+        && !COMLegibility::visionFromName(parser.value(visionOption), &vision)) {
+        err << text("drawing-resources-editor: unknown vision '%1' (try normal, protanopia, "
+                    "deuteranopia or tritanopia)")
+                   .arg(parser.value(visionOption))
+            << '\n';
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    // A change that another program (drawing-resources, a text editor)
+    // makes to the user's file shows in the window at once.
+    COMDrawingResources::getInstance()->setFollowingResourcesFile(true);
 
     EditorWindow window;
     if (!files.isEmpty())
         window.editor()->setResourcesFilePath(QFileInfo(files.first()).absoluteFilePath());
+    window.editor()->setSimulatedVision(vision);
     window.show();
     return app.exec();
 }
