@@ -86,10 +86,18 @@ private Q_SLOTS:
     {
         mXvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
         mImport = QStandardPaths::findExecutable(QStringLiteral("import"));
-        if (mXvfbRun.isEmpty())
-            QSKIP("xvfb-run not found: install xvfb and xauth (scripts/setup-debian.sh --all)");
-        if (mImport.isEmpty())
-            QSKIP("import not found: install imagemagick (scripts/setup-debian.sh --all)");
+        // QSKIP with a message alone trips -Wpedantic on Qt 5's variadic macro.
+        if (mXvfbRun.isEmpty()) {
+            QTest::qSkip(
+                "xvfb-run not found: install xvfb and xauth (scripts/setup-debian.sh --all)",
+                __FILE__, __LINE__);
+            return;
+        }
+        if (mImport.isEmpty()) {
+            QTest::qSkip("import not found: install imagemagick (scripts/setup-debian.sh --all)",
+                         __FILE__, __LINE__);
+            return;
+        }
         QVERIFY(mWork.isValid());
         QVERIFY(QDir().mkpath(mWork.filePath(QStringLiteral("home"))));
 
