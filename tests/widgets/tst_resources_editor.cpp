@@ -559,6 +559,8 @@ private Q_SLOTS:
     void keyboardOnly()
     {
         ScriptedEditor editor;
+        // Short enough that the rows below the first few need scrolling.
+        editor.resize(900, 300);
         editor.show();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
         // Walk the focus chain with Tab from the first control: every row's
@@ -584,6 +586,8 @@ private Q_SLOTS:
         // On the pen style of hflow now: the arrow key picks the next style.
         QWidget *focus = QApplication::focusWidget();
         QCOMPARE(focus->objectName(), QStringLiteral("linePenStyle_hflow"));
+        // Scrolled into view.
+        QVERIFY(!focus->visibleRegion().isEmpty());
         QTest::keyClick(focus, Qt::Key_Down);
         QVERIFY(editor.linePenStyle(QStringLiteral("hflow")) != Qt::DashLine);
         QCOMPARE(editor.undoStack()->count(), 1);
