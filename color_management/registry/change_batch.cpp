@@ -78,8 +78,9 @@ void COMDrawingResourcesPrivate::noteLineType(COMDrawingResources &q, const QStr
         return;
     const LINE_LOOK *current = q.mLineLooks.value(lineType, nullptr);
     before.insert(lineType,
-                  current ? std::optional<cm_registry::LineValue>({current->color, current->penStyle})
-                          : std::nullopt);
+                  current
+                      ? std::optional<cm_registry::LineValue>({current->color, current->penStyle})
+                      : std::nullopt);
 }
 
 void COMDrawingResourcesPrivate::finishChanges(COMDrawingResources &q)
@@ -96,13 +97,14 @@ void COMDrawingResourcesPrivate::finishChanges(COMDrawingResources &q)
             const QColor *now = q.mCategoryColors.value(key, nullptr);
             return now ? std::optional<QColor>(*now) : std::nullopt;
         });
-    const QStringList lineTypes = changedKeys(
-        lineTypesBefore, q.getLineTypeKeys(),
-        [&q](const QString &key) -> std::optional<cm_registry::LineValue> {
-            const LINE_LOOK *now = q.mLineLooks.value(key, nullptr);
-            return now ? std::optional<cm_registry::LineValue>({now->color, now->penStyle})
-                       : std::nullopt;
-        });
+    const QStringList lineTypes
+        = changedKeys(lineTypesBefore, q.getLineTypeKeys(),
+                      [&q](const QString &key) -> std::optional<cm_registry::LineValue> {
+                          const LINE_LOOK *now = q.mLineLooks.value(key, nullptr);
+                          return now
+                              ? std::optional<cm_registry::LineValue>({now->color, now->penStyle})
+                              : std::nullopt;
+                      });
     if (!categories.isEmpty() || !lineTypes.isEmpty())
         emit q.signalResourcesUpdated(categories, lineTypes);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "COMDrawingResources.h"
+#include "COMResourcesReader.h"
 
 #include "registry/change_batch_p.h"
 #include "registry/file_follower_p.h"
@@ -104,27 +105,6 @@ QSet<QString> entryNames(const QDomDocument &doc, const QString &sectionTag,
     return names;
 }
 
-struct FollowedRead
-{
-    RESOURCES_READ_STATUS status;
-    QDomDocument document;
-};
-
-// TEMPORARY until the public reader lands: its verdicts by hand.
-constexpr auto kReadOk = static_cast<RESOURCES_READ_STATUS>(0);
-constexpr auto kReadMissing = static_cast<RESOURCES_READ_STATUS>(1);
-constexpr auto kReadNotWellFormed = static_cast<RESOURCES_READ_STATUS>(5);
-
-FollowedRead readFollowed(COMDrawingResources &registry, const QString &path)
-{
-    FollowedRead read {kReadOk, QDomDocument()};
-    if (!QFileInfo::exists(path))
-        read.status = kReadMissing;
-    else if (!registry.readResourcesFile(read.document))
-        read.status = kReadNotWellFormed;
-    return read;
-}
-
 } // namespace
 
 void COMDrawingResourcesPrivate::reloadFollowedFile(COMDrawingResources &q, const QString &path)
@@ -136,8 +116,9 @@ void COMDrawingResourcesPrivate::reloadFollowedFile(COMDrawingResources &q, cons
             return;
     }
 
-    FollowedRead read = readFollowed(q, path);
-    if (read.status != kReadOk && read.status != kReadMissing) {
+    // The same reader and guards as at start-up.
+    const RESOURCES_READ_RESULT read = ReadResourcesFile(path);
+    if (!read.isOk() && read.status != RESOURCES_READ_MISSING) {
         emit q.signalResourcesFileRefused(read.status, path);
         return;
     }

@@ -1,7 +1,6 @@
 #include "COMDrawingResources.h"
 #include "COMResourcesReader.h"
 
-#include "qt_compat_p.h"
 #include "registry/registry_p.h"
 #include "resources_format_p.h"
 #include "resources_reader_p.h"

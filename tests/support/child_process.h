@@ -66,12 +66,13 @@ struct ChildRun
 class Child
 {
 public:
-    explicit Child(const ChildOptions &options = ChildOptions()) : m_options(options)
+    explicit Child(const ChildOptions &options = ChildOptions())
+        : m_options(options)
     {
         QString home = options.home;
         if (home.isEmpty()) {
-            m_freshHome = std::make_unique<QTemporaryDir>(QDir::tempPath()
-                                                          + QStringLiteral("/cm-child-home-XXXXXX"));
+            m_freshHome = std::make_unique<QTemporaryDir>(
+                QDir::tempPath() + QStringLiteral("/cm-child-home-XXXXXX"));
             home = m_freshHome->path();
         }
         m_home = home;
