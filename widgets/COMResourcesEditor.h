@@ -199,7 +199,13 @@ public Q_SLOTS:
     /*!
         Lays the values on the page onto the running registry, so that the
         host's diagrams change at once: the registry's signals fire as for
-        any resources document. The file is not touched.
+        any resources document (COMDrawingResources::signalCategoryResourcesChanged()
+        for each category that changes, then one
+        COMDrawingResources::signalResourcesUpdated() with every changed key).
+        Only values that differ from the registry's are laid on it. The file
+        is not touched.
+        \note COMDrawingResources::signalResourcesChanged() stays the host's
+        to send, through COMDrawingResources::reportChangesToUser().
         \sa save()
     */
     void apply();
