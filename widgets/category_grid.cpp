@@ -31,7 +31,6 @@ CategoryGrid::CategoryGrid(const EditorState *state, QWidget *parent)
     mFilter->setObjectName(QStringLiteral("categoryFilter"));
     mFilter->setPlaceholderText(tr("Filter: lib1, usericon, supercomponent..."));
     mFilter->setAccessibleName(tr("Filter the categories by key"));
-    mFilter->setClearButtonEnabled(true);
     mNoMatch->setObjectName(QStringLiteral("categoryNoMatch"));
     mNoMatch->hide();
 
