@@ -573,8 +573,12 @@ bool COMResourcesEditorPrivate::saveTo(const QString &target)
     const bool written = QFileInfo(target).absoluteFilePath() == userFilePath()
         ? registry->writeResourcesFile(doc)
         : writeDocument(target, doc);
-    if (!written)
+    if (!written) {
+        statusText->setText(COMResourcesEditor::tr("Not saved: %1 could not be written; the "
+                                                   "file is as it was")
+                                .arg(target));
         return false;
+    }
 
     document = doc;
     loadedBytes = fileBytes(target);

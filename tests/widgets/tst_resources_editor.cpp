@@ -273,6 +273,12 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString other = folder.filePath(QStringLiteral("colleague.xml"));
         QVERIFY(editor.setLineColor(QStringLiteral("rope"), QColor(2, 4, 8)));
+        // A place that cannot be written: nothing changes, and the page says so.
+        const QString nowhere = folder.filePath(QStringLiteral("no-such-folder/x.xml"));
+        QVERIFY(!editor.saveAs(nowhere));
+        QCOMPARE(editor.resourcesFilePath(), userResourcesPath());
+        QVERIFY(editor.isModified());
+        QVERIFY(child<QLabel>(&editor, QStringLiteral("statusText"))->text().contains(nowhere));
         QVERIFY(editor.saveAs(other));
         QCOMPARE(editor.resourcesFilePath(), other);
         QCOMPARE(readBytes(userResourcesPath()), userFile);

@@ -24,7 +24,12 @@ EditorWindow::EditorWindow(QWidget *parent)
     QMenu *file = menuBar()->addMenu(tr("&File"));
     QAction *open = file->addAction(tr("&Open Another File..."), this, &EditorWindow::openFile);
     open->setShortcut(QKeySequence::Open);
-    QAction *save = file->addAction(tr("&Save"), mEditor, &COMResourcesEditor::save);
+    QAction *save = file->addAction(tr("&Save"), this, [this] {
+        if (mEditor->isEditable() && !mEditor->save())
+            QMessageBox::warning(this, tr("Not saved"),
+                                 tr("%1 could not be written; the file is as it was.")
+                                     .arg(mEditor->resourcesFilePath()));
+    });
     save->setShortcut(QKeySequence::Save);
     QAction *saveAs = file->addAction(tr("Save &As..."), this, &EditorWindow::saveFileAs);
     saveAs->setShortcut(QKeySequence::SaveAs);
@@ -91,7 +96,7 @@ void EditorWindow::saveFileAs()
         return;
     if (!mEditor->saveAs(path))
         QMessageBox::warning(this, tr("Not saved"),
-                             tr("%1 could not be written; the previous file is intact.").arg(path));
+                             tr("%1 could not be written; the file is as it was.").arg(path));
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)
