@@ -213,6 +213,36 @@ private Q_SLOTS:
         QCOMPARE(editor.undoStack()->count(), 2);
     }
 
+    void previewDrawsThePageValues()
+    {
+        QFile::remove(userResourcesPath());
+        ScriptedEditor editor;
+        editor.resize(1000, 600);
+        editor.show();
+        QWidget *preview = child<QWidget>(&editor, QStringLiteral("preview"));
+        const auto shows = [preview](const QColor &colour) {
+            const QImage image = preview->grab().toImage();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) == colour)
+                        return true;
+                }
+            }
+            return false;
+        };
+        // hflow joins two icons; lib13 fills one.
+        const QColor line(3, 200, 90);
+        const QColor icon(200, 3, 90);
+        QVERIFY(!shows(line));
+        QVERIFY(!shows(icon));
+        QVERIFY(editor.setLineColor(QStringLiteral("hflow"), line));
+        QVERIFY(editor.setCategoryColor(QStringLiteral("lib13"), icon));
+        QVERIFY(shows(line));
+        QVERIFY(shows(icon));
+        editor.undoStack()->undo();
+        QVERIFY(!shows(icon));
+    }
+
     void resetOne()
     {
         ScriptedEditor editor;
@@ -411,7 +441,10 @@ private Q_SLOTS:
         QVERIFY(editor.setLineColor(QStringLiteral("hflow"), QColor(200, 100, 50)));
         QVERIFY(editor.setLinePenStyle(QStringLiteral("signal"), Qt::DashLine));
         QVERIFY(editor.setCategoryColor(QStringLiteral("lib07"), QColor(7, 8, 9)));
-        QVERIFY(editor.setCategoryColor(QStringLiteral("lib33"), QColor(33, 33, 33)));
+        editor.answer = QColor(33, 33, 33);
+        QTest::mouseClick(child<QPushButton>(&editor, QStringLiteral("categoryColour_lib33")),
+                          Qt::LeftButton);
+        QCOMPARE(editor.categoryColor(QStringLiteral("lib33")), QColor(33, 33, 33));
         QTest::mouseClick(child<QPushButton>(&editor, QStringLiteral("saveButton")),
                           Qt::LeftButton);
         QCOMPARE(saved.count(), 1);
