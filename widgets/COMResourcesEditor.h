@@ -38,6 +38,16 @@ class COMResourcesEditorPrivate;
     is a command on undoStack(), so Ctrl+Z and Ctrl+Shift+Z (the platform's
     undo and redo keys) work anywhere on the page.
 
+    Under each line type the page states what the legibility check
+    (COMLegibility::analyse(), against a white canvas, in all four visions)
+    finds for the values being edited, and a chooser draws the samples,
+    glyphs, chips and preview as a person with protanopia, deuteranopia or
+    tritanopia sees them (setSimulatedVision()).
+
+    Every control is reached with Tab and carries an accessible name; every
+    text is translatable, in the context \c COMResourcesEditor and those of
+    the page's own parts; install a QTranslator as for any Qt text.
+
     When the host follows the user's file
     (COMDrawingResources::setFollowingResourcesFile()), the page follows it
     too: a change made by another program shows at once, unless the page
@@ -48,16 +58,21 @@ class COMResourcesEditorPrivate;
     Editing stays off until the user chooses to start a new file, which
     then replaces the refused one on save().
 
-    Children carry object names (for example \c lineColour_hflow,
-    \c linePenStyle_hflow, \c lineReset_hflow, \c categoryColour_lib07,
-    \c categoryFilter, \c visionChooser, \c applyButton, \c saveButton,
-    \c revertButton, \c refusedBanner, \c lineFindings_hflow), so that scripts and tests can find
-   them.
+    Children carry object names, so that scripts and tests can find them:
+    per line type KEY \c lineSample_KEY, \c lineGlyphs_KEY, \c lineText_KEY,
+    \c lineMark_KEY (a \c * when the look differs from the built-in one),
+    \c lineColour_KEY, \c linePenStyle_KEY, \c lineReset_KEY and
+    \c lineFindings_KEY; per category KEY \c categoryChip_KEY,
+    \c categoryColour_KEY and \c categoryReset_KEY; and \c categoryFilter,
+    \c categoryNoMatch, \c preview, \c legibilitySummary, \c visionChooser,
+    \c undoButton, \c redoButton, \c revertButton, \c applyButton,
+    \c saveButton, \c statusText, \c refusedBanner, \c refusedReason,
+    \c startNewFileButton, \c fileChangedBanner and \c reloadButton.
 
     \note The page and the registry belong to the GUI thread: create and use
     the page there only.
 
-    \sa COMDrawingResources
+    \sa COMDrawingResources, COMLegibility
 */
 class COLOR_MANAGEMENT_WIDGETS_EXPORT COMResourcesEditor : public QWidget
 {
