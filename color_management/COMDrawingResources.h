@@ -336,10 +336,11 @@ signals:
         Sent once after every change to the look and colour tables (applying
         a document, setCategoryColor(), a reset, a reload of the followed
         file), after the per-entry signals, with \a categoryKeys and
-        \a lineTypeKeys: the keys whose value actually changed, each once,
-        in the order of getCategoryKeys() and getLineTypeKeys() (a key that
-        left the table comes last). Not sent when nothing changed. Emitted on
-        the thread that made the change.
+        \a lineTypeKeys: the keys whose value actually changed (a key that
+        was added or left the table included), each once, in the order in
+        which the change first wrote them (document order for a document).
+        Not sent when nothing changed. Emitted on the thread that made the
+        change.
     */
     void signalResourcesUpdated(const QStringList &categoryKeys, const QStringList &lineTypeKeys);
     /*!

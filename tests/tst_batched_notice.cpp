@@ -55,8 +55,7 @@ private slots:
         QTest::addColumn<int>("categorySignals");
 
         // lib01 and signal are set to the values they have, lib13 twice:
-        // only the last value counts. Keys in listing order, not document
-        // order; a key of its own comes after the built-in ones.
+        // only the last value counts. Keys in the order first written.
         QTest::newRow("document") << Change([](COMDrawingResources &r) {
             r.setResources(parse(R"(<RESOURCES><CATEGORY_COLOR>
                 <CATEGORY NAME="new_key" R="9" G="9" B="9"/>
@@ -69,8 +68,8 @@ private slots:
                 <LINE NAME="hflow" R="0" G="128" B="128" PEN_STYLE="2"/>
               </LINE_COLOR></RESOURCES>)"));
         })
-                                  << QStringList {QStringLiteral("lib07"), QStringLiteral("lib13"),
-                                                  QStringLiteral("new_key")}
+                                  << QStringList {QStringLiteral("new_key"),
+                                                  QStringLiteral("lib13"), QStringLiteral("lib07")}
                                   << QStringList {QStringLiteral("hflow")} << 5;
         QTest::newRow("document, a line look only") << Change([](COMDrawingResources &r) {
             r.setResources(parse(R"(<RESOURCES><LINE_COLOR>

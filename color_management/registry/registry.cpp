@@ -1,5 +1,6 @@
 #include "COMDrawingResources.h"
 
+#include "registry/register_lock_p.h"
 #include "registry/registry_p.h"
 #include "zeb_info.h"
 
@@ -94,14 +95,20 @@ QColor COMDrawingResources::getColorForPortType(QString portType)
 
 void COMDrawingResources::setCategoryColor(const QString &category, const QColor &colour)
 {
-    // Before any lock: the batched notice goes out when the scope ends.
+    // Before any lock: the batched notice goes out when the scope ends,
+    // after the lock is released.
     cm_registry::ChangeScope change(*this);
-    COMDrawingResourcesPrivate::noteCategory(*this, category);
+    // getComponentColor reads the table under the register's lock from any
+    // thread; every change of the table takes it for writing. setResources
+    // (and so readConfig) changes categories through here.
+    cm_registry::RegisterWriteGuard locker(mCompRegisterLock);
     QColor *&slot = mCategoryColors[category];
+    const QColor *before = slot;
     // The old record stays alive: callers may still hold a pointer to it.
     if (slot)
         d->retiredCategoryColors.append(slot);
     slot = new QColor(colour);
+    d->changes.categories.note(category, cm_registry::ChangeBatch::valueOf(before), colour);
 }
 
 extern "C" const char *GetDLLVersion_color_management()

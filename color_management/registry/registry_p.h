@@ -52,9 +52,6 @@ public:
     static bool revertLineType(COMDrawingResources &q, const QString &lineType);
 
     static cm_registry::ChangeBatch &batch(COMDrawingResources &q);
-    // Notes the value a key has before a writer changes it.
-    static void noteCategory(COMDrawingResources &q, const QString &category);
-    static void noteLineType(COMDrawingResources &q, const QString &lineType);
     // Ends the outermost change: emits signalResourcesUpdated with the keys
     // whose value differs from the one noted first, if any.
     static void finishChanges(COMDrawingResources &q);

@@ -15,7 +15,8 @@ bool COMDrawingResourcesPrivate::revertCategory(COMDrawingResources &q, const QS
         return false;
     if (builtin && *current.value() == *builtin)
         return false;
-    noteCategory(q, category);
+    q.d->changes.categories.note(category, *current.value(),
+                                 cm_registry::ChangeBatch::valueOf(builtin));
     // getComponentColor reads this table from other threads.
     cm_registry::RegisterWriteGuard locker(q.mCompRegisterLock);
     // The old record stays alive: callers may still hold a pointer to it.
@@ -35,7 +36,8 @@ bool COMDrawingResourcesPrivate::revertLineType(COMDrawingResources &q, const QS
         return false;
     if (builtin && current->color == builtin->color && current->penStyle == builtin->penStyle)
         return false;
-    noteLineType(q, lineType);
+    q.d->changes.lineTypes.note(lineType, cm_registry::ChangeBatch::valueOf(current),
+                                cm_registry::ChangeBatch::valueOf(builtin));
     if (builtin) {
         // In place, as a document changes it: pointers handed out show it.
         current->color = builtin->color;

@@ -25,8 +25,8 @@ void COMDrawingResources::setResources(QDomDocument &doc)
     const QDomElement lines = firstElementBelow(doc, lineSectionTag());
     forEachElementBelow(lines, lineTag(), [this](const QDomElement &entry) {
         const QString name = entry.attribute(nameAttribute());
-        COMDrawingResourcesPrivate::noteLineType(*this, name);
         LINE_LOOK *&look = mLineLooks[name];
+        const auto before = cm_registry::ChangeBatch::valueOf(look);
         // An existing look changes in place, so pointers handed out show it.
         if (!look) {
             look = new LINE_LOOK;
@@ -34,6 +34,7 @@ void COMDrawingResources::setResources(QDomDocument &doc)
         }
         look->color = readColour(entry);
         look->penStyle = readPenStyle(entry);
+        d->changes.lineTypes.note(name, before, cm_registry::ChangeBatch::valueOf(look));
         return true;
     });
 }
