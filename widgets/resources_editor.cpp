@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
