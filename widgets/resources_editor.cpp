@@ -402,7 +402,7 @@ void COMResourcesEditorPrivate::load()
     EditorState fresh;
     fresh.lineKeys = registry->getLineList();
     for (const QString &key : qAsConst(fresh.lineKeys)) {
-        if (const LINE_LOOK *look = registry->getDefaultLineLook(key))
+        if (const LINE_LOOK *look = registry->getBuiltinLineLook(key))
             fresh.builtInLines.insert(key, LineValue {look->color, look->penStyle});
     }
     for (const QString &key : values.lineOrder) {
