@@ -6,6 +6,7 @@
 #include "editor_state_p.h"
 #include "line_drawing_p.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,11 +16,6 @@
 #include <QVBoxLayout>
 
 namespace cm_editor {
-namespace {
-
-constexpr int kColumns = 4;
-
-} // namespace
 
 CategoryGrid::CategoryGrid(const EditorState *state, QWidget *parent)
     : QWidget(parent)
@@ -27,7 +23,10 @@ CategoryGrid::CategoryGrid(const EditorState *state, QWidget *parent)
     , mFilter(new QLineEdit(this))
     , mChipLayout(new QGridLayout)
     , mNoMatch(new QLabel(tr("No category matches the filter."), this))
+    , mSummary(new QLabel(this))
 {
+    mSummary->setObjectName(QStringLiteral("categorySummary"));
+    mSummary->setWordWrap(true);
     mFilter->setObjectName(QStringLiteral("categoryFilter"));
     mFilter->setPlaceholderText(tr("Filter: lib1, usericon, supercomponent..."));
     mFilter->setAccessibleName(tr("Filter the categories by key"));
@@ -36,6 +35,7 @@ CategoryGrid::CategoryGrid(const EditorState *state, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(mFilter);
+    layout->addWidget(mSummary);
     layout->addLayout(mChipLayout);
     layout->addWidget(mNoMatch);
     layout->addStretch(1);
@@ -89,8 +89,44 @@ void CategoryGrid::rebuild()
     layOut();
 }
 
+int CategoryGrid::columnsForWidth() const
+{
+    // The width a scroll area shows (its viewport), not this widget's own,
+    // which never shrinks below the rows laid out so far.
+    const QWidget *viewport = parentWidget() ? parentWidget() : this;
+    int chipWidth = 1;
+    for (const Chip &chip : qAsConst(mChips))
+        chipWidth = qMax(chipWidth, chip.frame->sizeHint().width());
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = qMax(0, mChipLayout->horizontalSpacing());
+    const int available = viewport->width() - margins.left() - margins.right();
+    return qMax(1, (available + spacing) / (chipWidth + spacing));
+}
+
+void CategoryGrid::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (parentWidget() && parentWidget() != mWatchedViewport) {
+        if (mWatchedViewport)
+            mWatchedViewport->removeEventFilter(this);
+        mWatchedViewport = parentWidget();
+        mWatchedViewport->installEventFilter(this);
+    }
+    if (columnsForWidth() != mColumns)
+        layOut();
+}
+
+bool CategoryGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mWatchedViewport && event->type() == QEvent::Resize
+        && columnsForWidth() != mColumns)
+        layOut();
+    return QWidget::eventFilter(watched, event);
+}
+
 void CategoryGrid::layOut()
 {
+    mColumns = columnsForWidth();
     const QString filter = mFilter->text().trimmed();
     for (const Chip &chip : qAsConst(mChips))
         mChipLayout->removeWidget(chip.frame);
@@ -101,7 +137,7 @@ void CategoryGrid::layOut()
         chip.frame->setVisible(visible);
         if (!visible)
             continue;
-        mChipLayout->addWidget(chip.frame, shown / kColumns, shown % kColumns);
+        mChipLayout->addWidget(chip.frame, shown / mColumns, shown % mColumns);
         ++shown;
     }
     mNoMatch->setVisible(shown == 0);
@@ -120,7 +156,7 @@ void CategoryGrid::refresh(const QString &key)
     found->colour->setIcon(QIcon(QPixmap::fromImage(swatch)));
     // The key, marked as the line rows mark it.
     QString text = marked ? QStringLiteral("* ") + key : key;
-    if (!found->findings.isEmpty())
+    if (found->findingsMarked)
         text += QLatin1Char(' ') + QChar(0x26A0);
     found->colour->setText(text);
     QString tip = tr("%1: %2").arg(key, colour.isValid() ? colour.name() : tr("invalid"));
@@ -140,13 +176,20 @@ void CategoryGrid::refreshAll()
         refresh(it.key());
 }
 
-void CategoryGrid::setFindings(const QString &key, const QString &tip)
+void CategoryGrid::setFindings(const QString &key, const QString &tip, bool marked)
 {
     const auto found = mChips.find(key);
     if (found == mChips.end())
         return;
     found->findings = tip;
+    found->findingsMarked = marked;
     refresh(key);
+}
+
+void CategoryGrid::setSummary(const QString &text)
+{
+    mSummary->setText(text);
+    mSummary->setVisible(!text.isEmpty());
 }
 
 } // namespace cm_editor

@@ -35,7 +35,12 @@ public:
     void rebuild();
     void refresh(const QString &key);
     void refreshAll();
-    void setFindings(const QString &key, const QString &tip);
+    // tip lists what the check found for the category; marked (a warning
+    // sign on the chip) for what matters in every vision, such as a colour
+    // too faint on the canvas.
+    void setFindings(const QString &key, const QString &tip, bool marked);
+    // One line above the chips about the findings of all.
+    void setSummary(const QString &text);
     void setImageFilter(std::function<QImage(const QImage &)> filter);
     void setEditable(bool editable);
 
@@ -45,6 +50,10 @@ Q_SIGNALS:
     void colourRequested(const QString &key);
     void resetRequested(const QString &key);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     struct Chip
     {
@@ -52,18 +61,24 @@ private:
         QPushButton *colour = nullptr;
         QToolButton *reset = nullptr;
         QString findings;
+        bool findingsMarked = false;
     };
 
-    // Lays out the chips that the filter lets through.
+    // Lays out the chips that the filter lets through, as many to a row as
+    // the visible width takes.
     void layOut();
+    int columnsForWidth() const;
 
     const EditorState *mState;
     QLineEdit *mFilter;
     QGridLayout *mChipLayout;
     QLabel *mNoMatch;
+    QLabel *mSummary;
     QHash<QString, Chip> mChips;
     std::function<QImage(const QImage &)> mImageFilter;
     bool mEditable = true;
+    int mColumns = 0;
+    QWidget *mWatchedViewport = nullptr;
 };
 
 } // namespace cm_editor

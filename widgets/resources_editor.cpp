@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -315,6 +316,8 @@ void COMResourcesEditorPrivate::updateLegibility()
     // The findings by key, the worst first (the report's order).
     QMap<QString, QStringList> lineFindings;
     QMap<QString, QStringList> categoryFindings;
+    QSet<QString> faintCategories;
+    int confusions = 0;
     int clashes = 0;
     int faint = 0;
     for (const COMLegibility::Finding &finding : qAsConst(report.findings)) {
@@ -331,10 +334,12 @@ void COMResourcesEditorPrivate::updateLegibility()
             lineFindings[finding.firstKey] << lineFindingText(finding, QString());
             break;
         case COMLegibility::FindingKind::CategoryConfusion:
+            ++confusions;
             categoryFindings[finding.firstKey] << categoryFindingText(finding, finding.secondKey);
             categoryFindings[finding.secondKey] << categoryFindingText(finding, finding.firstKey);
             break;
         case COMLegibility::FindingKind::CategoryLowContrast:
+            faintCategories.insert(finding.firstKey);
             categoryFindings[finding.firstKey] << categoryFindingText(finding, QString());
             break;
         }
@@ -350,8 +355,23 @@ void COMResourcesEditorPrivate::updateLegibility()
         }
         lineTable->setFindings(key, text, found.join(QLatin1Char('\n')));
     }
+    // The built-in table gives whole families one colour, so nearly every
+    // chip has a pair that some vision confuses: those stay in the tool
+    // tips, and only a colour too faint for anyone is marked.
     for (const QString &key : qAsConst(state.categoryKeys))
-        categoryGrid->setFindings(key, categoryFindings.value(key).join(QLatin1Char('\n')));
+        categoryGrid->setFindings(key, categoryFindings.value(key).join(QLatin1Char('\n')),
+                                  faintCategories.contains(key));
+    QStringList summary;
+    if (confusions > 0)
+        summary << COMResourcesEditor::tr(
+            "%n pair(s) of categories that normal vision tells apart look alike in a "
+            "colour vision deficiency; a chip's tool tip names them.",
+            nullptr, confusions);
+    if (!faintCategories.isEmpty())
+        summary << COMResourcesEditor::tr("%n category colour(s), marked %1, faint on the canvas.",
+                                          nullptr, int(faintCategories.size()))
+                       .arg(QChar(0x26A0));
+    categoryGrid->setSummary(summary.join(QLatin1Char(' ')));
     if (clashes == 0 && faint == 0)
         legibilitySummary->setText(
             COMResourcesEditor::tr("Every line type can be told apart in every colour vision."));
