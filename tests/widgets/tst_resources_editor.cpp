@@ -344,6 +344,12 @@ private Q_SLOTS:
         QCOMPARE(clashes(), 0);
         QTRY_VERIFY(!findings->toolTip().contains(
             COMDrawingResources::getLineTypeDesc(QStringLiteral("lshaft"))));
+
+        // A category too faint on the white canvas is marked on its chip.
+        QPushButton *chip = child<QPushButton>(&editor, QStringLiteral("categoryColour_lib04"));
+        QVERIFY(chip->text().contains(QChar(0x26A0)));
+        QVERIFY(editor.setCategoryColor(QStringLiteral("lib04"), QColor(0, 90, 0)));
+        QTRY_VERIFY(!chip->text().contains(QChar(0x26A0)));
     }
 
     void simulatedVision_data()
