@@ -239,7 +239,8 @@ public Q_SLOTS:
     bool saveAs(const QString &path);
     /*!
         Throws away every change since the last load or save and shows the
-        file again (the undo history is cleared).
+        file again (the undo history is cleared). The registry keeps what
+        apply() laid on it; apply() again lays the file's values on it.
     */
     void revert();
     /*!
