@@ -5,7 +5,9 @@
 #
 #   scripts/setup-debian.sh          # build, test and run the tool (Qt 5)
 #   scripts/setup-debian.sh --all    # also Qt 6, clang with sanitizers and
-#                                    # libFuzzer, Google Benchmark (what CI uses)
+#                                    # libFuzzer, Google Benchmark, Xvfb and
+#                                    # ImageMagick for the editor's X test
+#                                    # (what CI uses)
 set -eu
 
 packages="cmake ninja-build g++ binutils pkg-config qtbase5-dev libqt5xml5 fonts-dejavu-core"
@@ -15,7 +17,7 @@ packages="$packages libqt5svg5-dev scdoc"
 packages="$packages liblcms2-dev"
 case "${1:-}" in
     "") ;;
-    --all) packages="$packages qt6-base-dev qt6-svg-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3" ;;
+    --all) packages="$packages qt6-base-dev qt6-svg-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3 xvfb xauth imagemagick" ;;
     *) echo "usage: setup-debian.sh [--all]" >&2; exit 2 ;;
 esac
 
