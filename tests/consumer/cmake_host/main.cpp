@@ -1,8 +1,8 @@
 // Uses the installed library the way a host does: a look, a registered
 // component, and signals connected with lambdas (so no moc is needed).
 #include <COMDrawingResources.h>
-#include <COMResourcesReader.h>
 #include <COMLegibility.h>
+#include <COMResourcesReader.h>
 
 #include <QColor>
 #include <QCoreApplication>
