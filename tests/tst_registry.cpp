@@ -11,6 +11,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 using cm_test::builtInCategoryKeys;
@@ -301,6 +304,34 @@ private slots:
         const ProbeResult result = runProbe({QStringLiteral("resources-path")}, options);
         QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
         QCOMPARE(result.output, expected + QLatin1Char('\n'));
+    }
+
+    // Without HOME, QDir::homePath() says "/"; the user database knows the
+    // home (as root, a save would otherwise make /.ZEBResources).
+    void resourcesPathWithoutHomeComesFromTheUserDatabase_data()
+    {
+        QTest::addColumn<bool>("unset");
+        QTest::newRow("HOME unset") << true;
+        QTest::newRow("HOME empty") << false;
+    }
+
+    void resourcesPathWithoutHomeComesFromTheUserDatabase()
+    {
+        QFETCH(bool, unset);
+        const passwd *user = ::getpwuid(::getuid());
+        if (!user || !user->pw_dir || user->pw_dir[0] != '/')
+            CM_SKIP("the user database has no home for this user");
+        cm_test::ChildOptions options;
+        options.unset << QStringLiteral("PROBE_HOME_DIR");
+        if (unset)
+            options.unset << QStringLiteral("HOME");
+        else
+            options.environment.insert(QStringLiteral("HOME"), QString());
+        // Only the path is asked for: nothing is read or written there.
+        const ProbeResult result = runProbe({QStringLiteral("resources-path")}, options);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+        const QString home = QDir::cleanPath(QFile::decodeName(user->pw_dir));
+        QCOMPARE(result.output, QDir(home).filePath(QStringLiteral(".ZEBResources")) + '\n');
     }
 
     void concurrentFirstCallsBuildOneInstance()

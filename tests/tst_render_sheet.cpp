@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // The resources sheet, rendered by the drawing-resources executable in a
 // home of the test's making: lines, glyphs and chips must sit where the
 // sheet's layout puts them, in the colours the resources give them.

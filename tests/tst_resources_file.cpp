@@ -9,6 +9,7 @@
 
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include <tuple>
 
@@ -48,9 +49,12 @@ QByteArray utf16WithBom(const QByteArray &ascii)
 // Whether the parser takes the text as well-formed. Qt 6's parser is
 // stricter than Qt 5's (undeclared entities, for one), and the library
 // gives the parser's verdict on either.
+// The verdict of Qt's stream parser, which reading uses on every Qt.
 bool parserAccepts(const QByteArray &content)
 {
-    return QDomDocument().setContent(content, false);
+    QXmlStreamReader reader(content);
+    reader.setNamespaceProcessing(false);
+    return QDomDocument().setContent(&reader, false);
 }
 
 const char *const oneOfEach = "<!DOCTYPE RESOURCES>\n"
@@ -263,7 +267,10 @@ private slots:
         registry->initDocumentTree(doc, QStringLiteral("short"));
         QVERIFY(registry->writeResourcesFile(doc));
 
-        QCOMPARE(readBytes(userResourcesPath()), doc.toString(1).toUtf8());
+        // The layout of toString(1), with the format's attributes in order.
+        QCOMPARE(
+            readBytes(userResourcesPath()),
+            QByteArray("<!DOCTYPE RESOURCES>\n<RESOURCES DOC_VERSION=\"1\" VERSION=\"short\"/>\n"));
         const QStringList entries = QDir::home().entryList(QDir::AllEntries | QDir::Hidden
                                                            | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(entries, QStringList {QStringLiteral(".ZEBResources")});
@@ -281,7 +288,9 @@ private slots:
             registry->initDocumentTree(doc, QStringLiteral("p"));
             QVERIFY(registry->writeResourcesFile(doc));
             QCOMPARE(QFile::permissions(userResourcesPath()), permissions);
-            QCOMPARE(readBytes(userResourcesPath()), doc.toString(1).toUtf8());
+            QCOMPARE(
+                readBytes(userResourcesPath()),
+                QByteArray("<!DOCTYPE RESOURCES>\n<RESOURCES DOC_VERSION=\"1\" VERSION=\"p\"/>\n"));
         }
     }
 

@@ -1,5 +1,7 @@
 #include "COMDrawingResources.h"
 
+#include "registry/change_batch_p.h"
+#include "registry/registry_p.h"
 #include "resources_format_p.h"
 
 #include <QDomDocument>
@@ -7,6 +9,8 @@
 void COMDrawingResources::setResources(QDomDocument &doc)
 {
     using namespace cm_resources;
+    // One batched notice for the whole document, after the per-entry ones.
+    cm_registry::ChangeScope change(*this);
 
     const QDomElement categories = firstElementBelow(doc, categorySectionTag());
     forEachElementBelow(categories, categoryTag(), [this](const QDomElement &entry) {
@@ -20,7 +24,9 @@ void COMDrawingResources::setResources(QDomDocument &doc)
 
     const QDomElement lines = firstElementBelow(doc, lineSectionTag());
     forEachElementBelow(lines, lineTag(), [this](const QDomElement &entry) {
-        LINE_LOOK *&look = mLineLooks[entry.attribute(nameAttribute())];
+        const QString name = entry.attribute(nameAttribute());
+        LINE_LOOK *&look = mLineLooks[name];
+        const auto before = cm_registry::ChangeBatch::valueOf(look);
         // An existing look changes in place, so pointers handed out show it.
         if (!look) {
             look = new LINE_LOOK;
@@ -28,8 +34,16 @@ void COMDrawingResources::setResources(QDomDocument &doc)
         }
         look->color = readColour(entry);
         look->penStyle = readPenStyle(entry);
+        d->changes.lineTypes.note(name, before, cm_registry::ChangeBatch::valueOf(look));
         return true;
     });
+}
+
+void COMDrawingResources::setResources(const QDomDocument &doc)
+{
+    // Reading only: the copy shares the caller's tree.
+    QDomDocument shared = doc;
+    setResources(shared);
 }
 
 void COMDrawingResources::readConfig()

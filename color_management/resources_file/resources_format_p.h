@@ -12,6 +12,7 @@
 #include <QDomElement>
 #include <QDomNode>
 #include <QString>
+#include <QStringList>
 
 namespace cm_resources {
 
@@ -52,6 +53,11 @@ inline QString penStyleAttribute()
 {
     return QStringLiteral("PEN_STYLE");
 }
+// The colour components of an entry, in the order R, G, B.
+inline QStringList colourAttributes()
+{
+    return {QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")};
+}
 
 // Every number of the file is read here: decimal, white space around it
 // skipped (Unicode white space too, on every Qt), and 0 when the attribute
@@ -91,10 +97,6 @@ void forEachElementBelow(const QDomNode &root, const QString &name, Visit visit)
 // The first element named `name` below `root` in document order, or a null
 // element.
 QDomElement firstElementBelow(const QDomNode &root, const QString &name);
-
-// True when the elements of the XML text nest deeper than maxDepth levels
-// (the document element being level 1).
-bool nestsDeeperThan(const QString &xml, int maxDepth);
 
 } // namespace cm_resources
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <COMDrawingResources.h>
+#include <COMResourcesReader.h>
 
 #include <QApplication>
 #include <QPainter>
@@ -10,8 +11,9 @@
 #include <cstdio>
 
 // The host's own component library class; the library only passes pointers
-// to it along, so a forward declaration is all a host needs.
+// to it along. Where the class is not complete, declare the pointer opaque.
 class LIBLibrary;
+Q_DECLARE_OPAQUE_POINTER(const LIBLibrary *)
 
 void paintPipe(QPainter &painter, const QLineF &pipe)
 {
@@ -23,14 +25,23 @@ void paintPipe(QPainter &painter, const QLineF &pipe)
     painter.drawLine(pipe);
 }
 
-void paintValve(QPainter &painter, const QRectF &icon)
+// Where the host creates a component: register it under its category once
+// (each call queues another entry), and take it out when it goes.
+void addValve(const QString &name)
 {
-    COMDrawingResources *resources = COMDrawingResources::getInstance();
+    COMDrawingResources::getInstance()->registerComp(name, QStringLiteral("lib13"));
+}
 
-    // A component's colour: register the component under its category once,
-    // then ask by name. The pointer is the registry's own; never free it.
-    resources->registerComp(QStringLiteral("Valve_01"), QStringLiteral("lib13"));
-    if (const QColor *colour = resources->getComponentColor(QStringLiteral("Valve_01")))
+void removeValve(const QString &name)
+{
+    COMDrawingResources::getInstance()->unregisterComp(name);
+}
+
+void paintValve(QPainter &painter, const QRectF &icon, const QString &name)
+{
+    // A component's colour, by name. The pointer is the registry's own;
+    // never free it.
+    if (const QColor *colour = COMDrawingResources::getInstance()->getComponentColor(name))
         painter.fillRect(icon, *colour);
 }
 
@@ -38,14 +49,27 @@ void followChanges(QWidget *diagram)
 {
     COMDrawingResources *resources = COMDrawingResources::getInstance();
 
-    // Repaint whenever a resources document sets a category colour...
-    QObject::connect(resources, &COMDrawingResources::signalCategoryResourcesChanged, diagram,
-                     [diagram](const QString &category, const QColor &colour) {
-                         Q_UNUSED(category);
-                         Q_UNUSED(colour);
+    // One notice after every change to the tables (a document applied,
+    // setCategoryColor, a reset, the user's file changed), with the keys
+    // whose value changed; never when nothing did.
+    QObject::connect(resources, &COMDrawingResources::signalResourcesUpdated, diagram,
+                     [diagram](const QStringList &categories, const QStringList &lineTypes) {
+                         Q_UNUSED(categories);
+                         Q_UNUSED(lineTypes);
                          diagram->update();
                      });
-    // ...or a component library's colour changes.
+
+    // Follow the user's file: when drawing-resources or an editor saves it,
+    // the registry reads it again on its thread's event loop. A file the
+    // reader refuses changes nothing and is reported.
+    resources->setFollowingResourcesFile(true);
+    QObject::connect(resources, &COMDrawingResources::signalResourcesFileRefused, diagram,
+                     [](RESOURCES_READ_STATUS status, const QString &path) {
+                         qWarning("%s: %s", qPrintable(path),
+                                  qPrintable(DescribeResourcesReadStatus(status)));
+                     });
+
+    // A component library's colour changed.
     QObject::connect(resources, &COMDrawingResources::signalCategoryColorChanged, diagram,
                      [diagram](const LIBLibrary *library, const int &) {
                          Q_UNUSED(library);
@@ -59,7 +83,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        paintValve(painter, QRectF(20, 20, 40, 40));
+        paintValve(painter, QRectF(20, 20, 40, 40), QStringLiteral("Valve_01"));
         paintPipe(painter, QLineF(60, 40, 180, 40));
     }
 };
@@ -67,9 +91,10 @@ protected:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // The line types' names in the user's language.
+    // The line types' names, and the library's messages, in the user's language.
     COMDrawingResources::installTranslator();
 
+    addValve(QStringLiteral("Valve_01"));
     Diagram diagram;
     diagram.resize(200, 80);
     diagram.setWindowTitle(COMDrawingResources::getLineTypeDesc(QStringLiteral("hflow")));
@@ -85,5 +110,7 @@ int main(int argc, char **argv)
         return 0;
     }
     diagram.show();
-    return app.exec();
+    const int status = app.exec();
+    removeValve(QStringLiteral("Valve_01"));
+    return status;
 }

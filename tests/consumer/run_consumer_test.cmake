@@ -5,20 +5,21 @@
 #       -DCM_HOST_DIR=... -DCM_CXX=... -DCM_LIBDIR=... -DCM_PACKAGE=<name>
 #       [-DCM_CONFIG=...] [-DCM_GENERATOR=...] [-DCM_CXX_FLAGS=...]
 #       [-DCM_LINK_FLAGS=...] [-DCM_PKG_CONFIG=...] [-DCM_TOOL=bin/<name>]
-#       [-DCM_PREFIX=<prefix>] [-DCM_HOST_PROGRAM=<name>] [-DCM_HOST_ARGS=<-D...>]
-#       [-DCM_PKG_CONFIG_MODULES=<modules>] [-DCM_RUN_ARGS=<args>]
-#       [-DCM_EXPECT_OUTPUT=<regex>] -P run_consumer_test.cmake
+#       [-DCM_PREFIX=<prefix>] [-DCM_PROGRAMS=<name,...>] [-DCM_HOST_PROGRAM=<name>]
+#       [-DCM_HOST_ARGS=<-D...>] [-DCM_PKG_CONFIG_MODULES=<modules>]
+#       [-DCM_RUN_ARGS=<args>] [-DCM_EXPECT_OUTPUT=<regex>] -P run_consumer_test.cmake
 #
 # CM_PACKAGE is the installed package's name (color_management or
 # color_management6), for find_package and pkg-config alike. With CM_PREFIX
 # the host is built against that prefix, installed before (e.g. with both
-# builds side by side), and CM_BUILD_DIR is not installed.
+# builds side by side), and CM_BUILD_DIR is not installed. CM_PROGRAMS names
+# the programs of a cmake-mode host to run (default: consumer).
 #
 # The host is CM_HOST_DIR/main.cpp, built as CM_HOST_PROGRAM (consumer
 # unless given; the CMake project's target of that name). CM_HOST_ARGS go to
 # the host's CMake configure, CM_PKG_CONFIG_MODULES (e.g. Qt5Widgets) to the
-# pkg-config call beside CM_PACKAGE; the program runs with CM_RUN_ARGS, and
-# its output must match CM_EXPECT_OUTPUT when that is given.
+# pkg-config call beside CM_PACKAGE; the programs run with CM_RUN_ARGS, and
+# their output must match CM_EXPECT_OUTPUT when that is given.
 
 foreach(var CM_MODE CM_WORK_DIR CM_HOST_DIR CM_CXX CM_LIBDIR CM_PACKAGE)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
@@ -82,6 +83,10 @@ if(CM_MODE STREQUAL "cmake")
         ${CM_HOST_ARGS})
     run(${CMAKE_COMMAND} --build ${host_build})
     set(consumer ${host_build}/${CM_HOST_PROGRAM})
+    if(CM_PROGRAMS)
+        string(REPLACE "," ";" programs "${CM_PROGRAMS}")
+        list(TRANSFORM programs PREPEND ${host_build}/ OUTPUT_VARIABLE consumer)
+    endif()
 elseif(CM_MODE STREQUAL "pkg-config")
     if(NOT CM_PKG_CONFIG)
         message(FATAL_ERROR "CM_PKG_CONFIG is not set")
@@ -103,16 +108,18 @@ else()
     message(FATAL_ERROR "CM_MODE must be cmake or pkg-config, not '${CM_MODE}'")
 endif()
 
-if(DEFINED CM_EXPECT_OUTPUT)
-    execute_process(COMMAND ${consumer} ${CM_RUN_ARGS}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0 OR NOT out MATCHES "${CM_EXPECT_OUTPUT}")
-        message(FATAL_ERROR "${consumer} ${CM_RUN_ARGS} (${rc}) printed\n${out}${err}\n"
-            "expected: ${CM_EXPECT_OUTPUT}")
+foreach(program IN LISTS consumer)
+    if(DEFINED CM_EXPECT_OUTPUT)
+        execute_process(COMMAND ${program} ${CM_RUN_ARGS}
+            RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        if(NOT rc EQUAL 0 OR NOT out MATCHES "${CM_EXPECT_OUTPUT}")
+            message(FATAL_ERROR "${program} ${CM_RUN_ARGS} (${rc}) printed\n${out}${err}\n"
+                "expected: ${CM_EXPECT_OUTPUT}")
+        endif()
+    else()
+        run(${program} ${CM_RUN_ARGS})
     endif()
-else()
-    run(${consumer} ${CM_RUN_ARGS})
-endif()
+endforeach()
 
 if(CM_TOOL)
     # The installed tool must find the installed library on its own.

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace cm_test {
 
 struct ChildOptions
@@ -163,6 +165,28 @@ inline ChildRun runChild(const QString &program, const QStringList &arguments,
     Child child(options);
     child.start(program, arguments);
     return child.finish();
+}
+
+// A launcher that runs a child in a mount namespace of its own, where it may
+// mount file systems that vanish with it: as root, a mount namespace alone;
+// otherwise also a user namespace that maps the caller to root. Empty, with
+// the reason in why, where the system allows neither.
+inline QStringList privateMountNamespace(QString *why)
+{
+    QStringList launcher {QStringLiteral("unshare")};
+    if (::geteuid() != 0)
+        launcher << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+    launcher << QStringLiteral("--mount") << QStringLiteral("--");
+    ChildOptions options;
+    options.launcher = launcher;
+    const ChildRun probe = runChild(QStringLiteral("true"), {}, options);
+    if (!probe.succeeded()) {
+        if (why)
+            *why = QStringLiteral("cannot make a private mount namespace (%1): %2")
+                       .arg(launcher.join(QLatin1Char(' ')), probe.diagnosis().trimmed());
+        return {};
+    }
+    return launcher;
 }
 
 } // namespace cm_test
