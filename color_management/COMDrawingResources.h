@@ -1,22 +1,15 @@
 #ifndef COMDRAWINGRESOURCES_H
 #define COMDRAWINGRESOURCES_H
 
-// Drawing resources of the host: category colours, line looks, the component
-// register and port glyphs, with the user's resources file laid over the
-// built-in values.
-//
-// Threads: the class has no thread of its own and every signal is emitted on
-// the calling thread. Only the component register (registerComp,
-// unregisterComp, clearCompRegister, getComponentColor,
-// getRegisteredComponents, getComponentCategory) may be used from several
-// threads at once. The look and colour tables have no lock: no writer
-// (setCategoryColor, setResources, the resets, a reload of the followed
-// file, which runs on the registry's thread) may run while any other thread
-// reads or writes them. The static image builders and the two free functions
-// keep no state and may be called from any thread.
-//
-// Ownership: every pointer the registry hands out points at the registry's
-// own record. Never free it; it stays valid for the life of the process.
+/*!
+    \file COMDrawingResources.h
+    \brief The drawing resources of the host: the registry
+    COMDrawingResources, LINE_LOOK, PORT_FACE and the colour text functions.
+
+    Category colours, line looks, the component register and port glyphs,
+    with the user's resources file laid over the built-in values. The class
+    documentation gives the thread and ownership rules.
+*/
 
 #include "color_management_export.h"
 
@@ -35,28 +28,51 @@ class QDomDocument;
 class COMDrawingResourcesPrivate;
 class COMDrawingResourcesTest;
 
-// The look of one line type.
+/*!
+    \brief The look of one line type: a colour and a pen style.
+
+    The registry hands out pointers to its own records of this type
+    (COMDrawingResources::getLineLook(), getDefaultLineLook()); never free
+    them.
+*/
 struct LINE_LOOK
 {
-    QColor color;          // colour in which lines of this type are drawn
-    Qt::PenStyle penStyle; // pen style of those lines, Qt's numbering
+    /*! The colour in which lines of this type are drawn. */
+    QColor color;
+    /*! The pen style of those lines, in Qt's numbering. */
+    Qt::PenStyle penStyle;
 };
 
-// The face of a component icon on which a port sits: a turn of the glyph.
-// Any int is a value of the type (the fixed underlying type makes it so), so
-// a host may pass one from outside the list; it is taken as upright.
+/*!
+    \brief The face of a component icon on which a port sits: a turn of the
+    port glyph.
+
+    Any \c int is a value of the type (the fixed underlying type makes it
+    so), so a host may pass one from outside the list; it is taken as
+    upright.
+
+    \sa COMDrawingResources::GetBitmapForPort()
+*/
 enum PORT_FACE : int {
-    PORT_FACE_TURN_180 = 0, // half a turn; the glyph's foot lies on the top edge
-    PORT_FACE_UPRIGHT = 1,  // no turn; the foot lies on the bottom edge
-    PORT_FACE_TURN_90 = 2,  // quarter turn clockwise; the foot lies on the left edge
-    PORT_FACE_TURN_270 = 3  // three quarter turns clockwise; the foot lies on the right edge
+    PORT_FACE_TURN_180 = 0, /*!< half a turn; the glyph's foot lies on the top edge */
+    PORT_FACE_UPRIGHT = 1,  /*!< no turn; the foot lies on the bottom edge */
+    PORT_FACE_TURN_90 = 2,  /*!< quarter turn clockwise; the foot lies on the left edge */
+    PORT_FACE_TURN_270 = 3  /*!< three quarter turns clockwise; the foot lies on the right edge */
 };
 
-// One of the host's component libraries. This library only passes the
-// pointer on and never dereferences it. The library registers the pointer's
-// meta-type in its own source, so that queued connections of
-// signalCategoryColorChanged work in a host that registers nothing; a host
-// may still declare or register the type itself.
+/*!
+    \class LIBLibrary
+    \brief One of the host's component libraries, declared by the host.
+
+    This library only passes pointers to it on (reportCategoryColorChanged(),
+    signalCategoryColorChanged()) and never dereferences them. It registers
+    the pointer's meta-type in its own source, so that queued connections of
+    signalCategoryColorChanged() work in a host that registers nothing; a
+    host may still declare or register the type itself. A host that
+    connects to signalCategoryColorChanged() needs its complete class in
+    that translation unit, or declares the pointer opaque there with
+    \c Q_DECLARE_OPAQUE_POINTER(const LIBLibrary *).
+*/
 class LIBLibrary;
 
 /*!
@@ -66,78 +82,186 @@ class LIBLibrary;
 */
 enum RESOURCES_READ_STATUS : int;
 
+/*!
+    \class COMDrawingResources
+    \brief The one registry of the process: category colours, line looks,
+    the component register and port glyphs.
+
+    getInstance() builds it on first use, reads the user's resources file
+    (\c $HOME/.ZEBResources) and lays it over the built-in values. Listeners
+    learn of changes through the signals.
+
+    The class has no thread of its own and every signal is emitted on the
+    calling thread. Only the component register (registerComp(),
+    unregisterComp(), clearCompRegister(), getComponentColor(),
+    getRegisteredComponents(), getComponentCategory()) may be used from
+    several threads at once; the look and colour tables have no lock, so no
+    writer (setCategoryColor(), setResources(), the resets, a reload of the
+    followed file, which runs on the registry's thread) may run while
+    another thread reads or writes them. The static image builders keep no
+    state.
+
+    Every pointer the registry hands out points at its own record: never
+    free it; it stays valid for the life of the process.
+*/
 class COLOR_MANAGEMENT_EXPORT COMDrawingResources : public QObject
 {
     Q_OBJECT
 
 public:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    // Q_OBJECT declares trUtf8 up to Qt 5 only; hosts call it, so the Qt 6
-    // build declares it as Qt 5's Q_OBJECT does.
+    /*!
+        Translates \a s in this class's context, with the disambiguation \a c
+        and the plural count \a n, as Qt 5's Q_OBJECT declares it: Qt 6 dropped
+        it and hosts call it.
+
+        \deprecated Use tr(), which also reads UTF-8.
+    */
     QT_DEPRECATED static inline QString trUtf8(const char *s, const char *c = nullptr, int n = -1)
     {
         return staticMetaObject.tr(s, c, n);
     }
 #endif
 
-    // The one registry of the process, built on the first call (the user's
-    // resources file is read and applied before it returns). Safe to call
-    // from several threads at once: exactly one instance is ever built, and
-    // it belongs to the thread whose call built it. Never destroyed.
+    /*!
+        Returns the one registry of the process, built on the first call (the
+        user's resources file is read and applied before it returns).
+
+        Exactly one instance is ever built, and it belongs to the thread whose
+        call built it. It is never destroyed.
+
+        \threadsafe
+    */
     static COMDrawingResources *getInstance();
 
-    // Current look of a line type, or null for an unknown key (keys are
-    // case-sensitive). Owned by the registry; a later resources document
-    // changes the record in place.
+    /*!
+        Returns the current look of the line type \a lineType, or null for an
+        unknown key (keys are case-sensitive).
+
+        The record is the registry's own: never free it. A later resources
+        document changes it in place.
+
+        \sa getDefaultLineLook(), getLineList()
+    */
     const LINE_LOOK *getLineLook(const QString &lineType) const;
-    // Built-in look of a line type, or null. Owned by the registry.
+    /*!
+        Returns the built-in look of the line type \a lineType, or null for an
+        unknown key. The record is the registry's own: never free it.
+
+        \sa getLineLook()
+    */
     const LINE_LOOK *getDefaultLineLook(const QString &lineType);
 
-    // Current colour of a category, or null. Owned by the registry; writing
-    // through it changes the current colour in place and emits nothing.
-    // A later setCategoryColor gives the category a new record and leaves
-    // this one holding the old colour.
+    /*!
+        Returns the current colour of \a category, or null when it has none.
+
+        The record is the registry's own: never free it. Writing through the
+        pointer changes the current colour in place and emits nothing.
+
+        \note A later setCategoryColor() gives the category a new record and
+        leaves this one holding the old colour.
+
+        \sa getDefaultCategoryColor(), setCategoryColor()
+    */
     QColor *getCategoryColor(const QString &category) const;
-    // Built-in colour of a category, or null. Owned by the registry.
+    /*!
+        Returns the built-in colour of \a category, or null when it has none.
+        The record is the registry's own: never free it.
+
+        \sa getCategoryColor()
+    */
     QColor *getDefaultCategoryColor(const QString &category);
 
-    // The built-in line-type keys in their definition order (not key order).
+    /*!
+        Returns the built-in line-type keys in their definition order (not in
+        key order). The list is the registry's own.
+    */
     const QStringList &getLineList() const;
 
-    // Current colour of the line type that shares the port type's key;
-    // opaque black when there is none (e.g. "sensor").
+    /*!
+        Returns the current colour of the line type that shares its key with
+        the port type \a portType; opaque black when there is none (for
+        example for \c "sensor").
+    */
     QColor getColorForPortType(QString portType);
 
-    // Makes a copy of colour the current colour of category, in a new record.
-    // Emits nothing; pointers handed out before keep the previous colour.
+    /*!
+        Makes a copy of \a colour the current colour of \a category, in a new
+        record. Emits nothing; pointers handed out before keep the previous
+        colour.
+
+        \note A writer: no other thread may read or write the tables meanwhile.
+
+        \sa getCategoryColor()
+    */
     void setCategoryColor(const QString &category, const QColor &colour);
 
-    // Component register: component name to category key, thread-safe.
-    // The first registration of a name since its last removal decides its
-    // category; later ones queue behind it. An empty name is ignored.
+    /*!
+        Registers the component \a componentName under \a category.
+
+        The first registration of a name since its last removal decides its
+        category; later ones queue behind it. An empty name is ignored.
+
+        \threadsafe
+        \sa getComponentColor(), unregisterComp()
+    */
     void registerComp(const QString &componentName, const QString &category);
-    // Removes every entry of the name.
+    /*!
+        Removes every entry of \a componentName from the component register.
+
+        \threadsafe
+        \sa registerComp(), clearCompRegister()
+    */
     void unregisterComp(QString componentName);
-    // Removes every entry.
+    /*!
+        Removes every entry from the component register.
+
+        \threadsafe
+    */
     void clearCompRegister();
-    // Current colour record of the name's category, or null when the name is
-    // not registered or its category has no colour. Owned by the registry.
+    /*!
+        Returns the current colour record of the category of \a componentName,
+        or null when the name is not registered or its category has no colour.
+        The record is the registry's own: never free it.
+
+        \threadsafe
+        \sa registerComp(), getCategoryColor()
+    */
     QColor *getComponentColor(const QString &componentName) const;
 
-    // Emits signalResourcesChanged(changed). Nothing else.
+    /*!
+        Emits signalResourcesChanged() with \a changed. Nothing else.
+    */
     void reportChangesToUser(bool changed);
-    // Emits signalCategoryColorChanged(library, 1) unless library is null.
+    /*!
+        Emits signalCategoryColorChanged() with \a library and 1, unless
+        \a library is null. The library never dereferences the pointer.
+    */
     void reportCategoryColorChanged(const LIBLibrary *library);
 
-    // Display text of a line type, translated in the context
-    // "COMDrawingResources"; an unknown key comes back unchanged.
-    // Needs no instance.
+    /*!
+        Returns the display text of the line type \a lineType, translated in
+        the context \c "COMDrawingResources"; an unknown key comes back
+        unchanged. Needs no instance.
+
+        \sa installTranslator()
+    */
     static QString getLineTypeDesc(const QString &lineType);
-    // Installs the library's translation for locale (the first of its UI
-    // languages that has one) into the application, replacing the one that
-    // an earlier call installed. False, and the texts stay English, when
-    // there is none, when locale asks for English first, or when no
-    // QCoreApplication exists yet. Call it on the application's thread.
+    /*!
+        Installs the library's translation for \a locale into the application:
+        the catalog of the first of its UI languages that the library ships
+        (German and French), replacing the one that an earlier call installed.
+
+        Returns false, and the texts stay English, when there is none, when
+        \a locale asks for English first, or when no QCoreApplication exists
+        yet. The translator belongs to the library.
+
+        \note Call it on the application's thread. A host that manages its
+        translators itself loads \c share/color_management/translations/color_management_de.qm
+        (or \c _fr) under the install prefix with a QTranslator of its own.
+
+        \sa getLineTypeDesc()
+    */
     static bool installTranslator(const QLocale &locale = QLocale());
 
     /*!
@@ -148,32 +272,62 @@ public:
         \sa ReadResourcesFile()
     */
     QString getResourcesFilePath() const;
-    // Loads the user's file ($HOME/.ZEBResources) into doc: exactly
-    // ReadResourcesFile(getResourcesFilePath()) (COMResourcesReader.h),
-    // true when it reads the file. False when the file is missing, not a
-    // regular file, larger than 1 MiB, unreadable, not well-formed XML,
-    // declares entities, holds a character that XML does not allow (such
-    // as a lone surrogate or "&#0;") or nests deeper than 256 levels; doc
-    // is then left as it was. ReadResourcesFile says why.
+    /*!
+        Loads the user's file (\c $HOME/.ZEBResources) into \a doc: exactly
+        ReadResourcesFile(getResourcesFilePath()) (COMResourcesReader.h).
+
+        Returns true when it reads the file. False when the file is missing,
+        not a regular file, larger than 1 MiB, unreadable, not well-formed
+        XML, declares entities, holds a character that XML does not allow
+        (such as a lone surrogate or a reference to the character 0) or nests
+        deeper than 256 levels; \a doc is then left as it was.
+        ReadResourcesFile() says why.
+
+        \sa writeResourcesFile(), setResources()
+    */
     bool readResourcesFile(QDomDocument &doc);
-    // Stores doc as the user's file, atomically and as UTF-8: true only when
-    // the whole text reached the disk; on false the previous file is intact.
-    // What reading would refuse (a text larger than 1 MiB, a character that
-    // XML does not allow) is not written. Creates no directory.
+    /*!
+        Stores \a doc as the user's file, atomically and as UTF-8.
+
+        Returns true only when the whole text reached the disk; on false the
+        previous file is intact. What reading would refuse (a text larger than
+        1 MiB, a character that XML does not allow) is not written. Creates no
+        directory.
+
+        \sa readResourcesFile()
+    */
     bool writeResourcesFile(QDomDocument &doc);
-    // Replaces doc by an empty resources document carrying version.
+    /*!
+        Replaces \a doc by an empty resources document carrying \a version.
+    */
     void initDocumentTree(QDomDocument &doc, const QString &version);
 
-    // Lays the document's category colours and line looks over the current
-    // tables. Emits signalCategoryResourcesChanged once per category entry,
-    // in document order, right after storing it. Not thread-safe (a writer).
+    /*!
+        Lays the category colours and line looks of \a doc over the current
+        tables.
+
+        Emits signalCategoryResourcesChanged() once per category entry, in
+        document order, right after storing it.
+
+        \note A writer: no other thread may read or write the tables meanwhile.
+    */
     void setResources(QDomDocument &doc);
 
-    // Sets one category colour in doc: the first entry of that name is
-    // changed in place, or a new one is appended. Touches neither the
-    // tables, nor the file, nor any signal.
+    /*!
+        Sets the colour of \a category to \a colour in \a doc: the first entry
+        of that name is changed in place, or a new one is appended. Touches
+        neither the tables, nor the file, nor any signal.
+
+        \sa replaceLineColorEntry()
+    */
     void replaceCategoryColorEntry(QString &category, QColor &colour, QDomDocument &doc);
-    // The same for one line look.
+    /*!
+        Sets the look of \a lineType to \a colour and \a penStyle in \a doc:
+        the first entry of that name is changed in place, or a new one is
+        appended. Touches neither the tables, nor the file, nor any signal.
+
+        \sa replaceCategoryColorEntry()
+    */
     void replaceLineColorEntry(const QString &lineType, QColor &colour, Qt::PenStyle penStyle,
                                QDomDocument &doc);
 
@@ -323,28 +477,55 @@ public:
     */
     bool isFollowingResourcesFile() const;
 
-    // A two-colour image from XBM bit rows (least significant bit first,
-    // rows of (width + 7) / 8 bytes with no padding): colour index 0 is
-    // background.rgba(), index 1 is glyph.rgb(). A null image when width or
-    // height is below 1 or bits is null. Any thread.
+    /*!
+        Returns a two-colour image of \a width by \a height pixels in
+        \a format from the XBM bit rows \a bits (least significant bit first,
+        rows of (\a width + 7) / 8 bytes with no padding).
+
+        Colour index 0 is \a background.rgba(), index 1 is \a glyph.rgb(). A
+        null image when \a width or \a height is below 1 or \a bits is null.
+
+        \reentrant
+    */
     static QImage CreateQImageFromXBM(int width, int height, const uchar *bits,
                                       QImage::Format format, const QColor &background,
                                       const QColor &glyph);
-    // The port glyph of portType turned for face (exact quarter turns; a face
-    // outside the enumeration is taken as upright). Any thread.
+    /*!
+        Returns the port glyph of \a portType turned for \a face (exact
+        quarter turns; a face outside the enumeration is taken as upright),
+        drawn in \a glyph on \a background.
+
+        \reentrant
+        \sa GetBitmapForPortType()
+    */
     static QImage GetBitmapForPort(const QString &portType, PORT_FACE face,
                                    const QColor &background, const QColor &glyph);
-    // The upright port glyph of portType, 12 rows high, Format_MonoLSB; the
-    // "signal" glyph for an unknown key. Any thread.
+    /*!
+        Returns the upright port glyph of \a portType, 12 rows high, in
+        QImage::Format_MonoLSB, drawn in \a glyph on \a background; the
+        \c "signal" glyph for an unknown key.
+
+        \reentrant
+        \sa GetBitmapForPort()
+    */
     static QImage GetBitmapForPortType(QString portType, const QColor &background,
                                        const QColor &glyph);
 
 signals:
-    // Sent by reportChangesToUser.
+    /*!
+        Sent by reportChangesToUser() with its argument: whether the resources
+        changed.
+    */
     void signalResourcesChanged(bool);
-    // Sent by setResources for every category entry it applies.
+    /*!
+        Sent by setResources() for every category entry it applies:
+        \a category_name now has the colour \a new_color.
+    */
     void signalCategoryResourcesChanged(QString category_name, QColor new_color);
-    // Sent by reportCategoryColorChanged.
+    /*!
+        Sent by reportCategoryColorChanged() with the host's component
+        \a library and 1.
+    */
     void signalCategoryColorChanged(const LIBLibrary *library, const int &);
     /*!
         Sent once after every change to the look and colour tables (applying
@@ -391,15 +572,32 @@ private:
     friend class COMDrawingResourcesTest;
 };
 
-// The colour as "#rrggbb" (lower case, alpha dropped); empty for an invalid
-// colour. Any thread.
+/*!
+    \relates COMDrawingResources
+    Returns \a colour as \c "#rrggbb" (lower case, alpha dropped); empty
+    for an invalid colour.
+
+    \reentrant
+    \sa DeserializeColor()
+*/
 COLOR_MANAGEMENT_EXPORT QString SerializeColor(QColor colour);
-// Reads "#rrggbb" back (the first character is skipped unchecked, blue comes
-// from the last two characters, a piece that is not hexadecimal reads 0);
-// an invalid colour for the empty text. Any thread.
+/*!
+    \relates COMDrawingResources
+    Reads \c "#rrggbb" in \a text back into a colour: the first character
+    is skipped unchecked, blue comes from the last two characters, a piece
+    that is not hexadecimal reads 0; an invalid colour for the empty text.
+
+    \reentrant
+    \sa SerializeColor()
+*/
 COLOR_MANAGEMENT_EXPORT QColor DeserializeColor(QString text);
 
-// The module's version text: a static, NUL-terminated string (empty).
+/*!
+    Returns the module's version text: a static, NUL-terminated string
+    (empty). Never free it.
+
+    \threadsafe
+*/
 extern "C" COLOR_MANAGEMENT_EXPORT const char *GetDLLVersion_color_management();
 
 #endif

@@ -4,6 +4,13 @@
 #ifndef COMLEGIBILITY_H
 #define COMLEGIBILITY_H
 
+/*!
+    \file COMLegibility.h
+    \brief The legibility check: whether every colour vision tells the line
+    types and categories apart, and suggested line colours (namespace
+    COMLegibility).
+*/
+
 #include "color_management_export.h"
 
 #include <QColor>

@@ -4,6 +4,13 @@
 #ifndef COMRESOURCESREADER_H
 #define COMRESOURCESREADER_H
 
+/*!
+    \file COMResourcesReader.h
+    \brief Reading a resources file by the library's rules, with the reason
+    for a refusal: ReadResourcesFile(), ReadResourcesBytes(),
+    DescribeResourcesReadStatus().
+*/
+
 #include "color_management_export.h"
 
 #include <QByteArray>

@@ -4,6 +4,12 @@
 #ifndef COMRESOURCESEDITOR_H
 #define COMRESOURCESEDITOR_H
 
+/*!
+    \file COMResourcesEditor.h
+    \brief The settings page for the drawing resources, COMResourcesEditor, of
+    the color_management_widgets library.
+*/
+
 #include "color_management_widgets_export.h"
 
 #include <COMLegibility.h>
