@@ -11,8 +11,10 @@
 #include "defaults/builtin_tables_p.h"
 #include "test_main.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 class TestTranslations : public QObject
 {
@@ -25,6 +27,8 @@ private slots:
     void installTranslator();
     void everyDisplayTextTranslated_data();
     void everyDisplayTextTranslated();
+    void catalogFinished_data();
+    void catalogFinished();
     void toolFollowsLocale_data();
     void toolFollowsLocale();
 };
@@ -82,6 +86,43 @@ void TestTranslations::everyDisplayTextTranslated()
         const char *text = cm_defaults::kLineTypes[i].displayText;
         QVERIFY2(!catalog.translate("COMDrawingResources", text).isEmpty(), text);
     }
+}
+
+void TestTranslations::catalogFinished_data()
+{
+    everyDisplayTextTranslated_data();
+}
+
+// Every text that lupdate found in the sources has its translation: an
+// unfinished or empty message would show in English among the translated.
+void TestTranslations::catalogFinished()
+{
+    QFETCH(QString, language);
+
+    QFile file(QStringLiteral(CM_TRANSLATIONS_DIR "/color_management_") + language +
+               QStringLiteral(".ts"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QXmlStreamReader ts(&file);
+    QString context;
+    QString source;
+    int messages = 0;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == QLatin1String("name")) {
+            context = ts.readElementText();
+        } else if (ts.name() == QLatin1String("source")) {
+            source = ts.readElementText();
+        } else if (ts.name() == QLatin1String("translation")) {
+            ++messages;
+            const QString where = context + QStringLiteral(": ") + source;
+            QVERIFY2(ts.attributes().value(QLatin1String("type")).isEmpty(), qPrintable(where));
+            const QString text = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+            QVERIFY2(!text.trimmed().isEmpty(), qPrintable(where));
+        }
+    }
+    QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+    QVERIFY(messages >= int(cm_defaults::kLineTypeCount));
 }
 
 void TestTranslations::toolFollowsLocale_data()

@@ -68,4 +68,1418 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>COMResourcesEditor</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dash dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dash dot dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom dashes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pen style %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the built-in values; saving replaces the file that cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resources file was changed by another program. Reload it to see the change; your unsaved changes are then lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se&amp;en as:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the colours as seen with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the preview and the rows as a person with this colour vision sees them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protanopia (no red cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deuteranopia (no green cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tritanopia (no blue cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throw away the changes and show the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use these values in the running program; the file is not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write these values into the resources file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Line types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looks like %1 with %2 (ΔE %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Told from %1 by the pen style only, with %2 (ΔE %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faint on the canvas (contrast %1 : 1, below 3 : 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(+%n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s) of categories that normal vision tells apart look alike in a colour vision deficiency; a chip&apos;s tool tip names them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n category colour(s), marked %1, faint on the canvas.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every line type can be told apart in every colour vision.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2. The rows say which, and the vision chooser shows them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clash(es) between line types over the four colour visions</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line type(s) faint on the canvas</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The resources file cannot be read&lt;/b&gt;, so the built-in values are shown and the file is left alone.&lt;br&gt;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resources file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in values; the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed; not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of the category %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written; the file is as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pen style of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the category %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new file is started from the built-in values; saving replaces the file that cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>its 1 entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its %1 entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 without %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing; read as 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number; read as 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stored under the empty key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no built-in key; %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no built-in key (nearest: &apos;%1&apos;); %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attribute %1 is not one of the format&apos;s (nearest: %2); ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside 0 to 255; the colour is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (NoPen): the line is not drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside 0 to 6: no pen style of Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: repeats the entry on line %2; this last entry wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: repeats the entry on line %2; the entry on line %3 wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a further section, ignored with %2; only the first (line %3) applies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside any %1 section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside the first %1 section (line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no element of the format (nearest: %2); ignored with what it holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no element of the format (nearest: %2); ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read a resources file (by default the user&apos;s, $HOME/.ZEBResources) and list, line by
+line, what the library would take from it without a word: a file it ignores as a
+whole and why (not well-formed, too large, too deep, an entity, a forbidden
+character), colour components outside 0 to 255, missing or non-numeric numbers
+(read as 0), pen styles outside 0 to 6, names that are no built-in key, element
+and attribute names that look misspelt, names repeated in a section (the last
+entry wins), and sections or entries outside the first section (ignored).
+Exit status: 0 nothing found (or no file of the user&apos;s yet), 1 something found,
+2 the file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check FILE; the same as giving FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resources file to check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give FILE or --file FILE, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no file yet; the built-in values apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 problem found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is added as a category of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its look is stored, but no line type uses it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no problems found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 problems found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Files:
+  %1
+      The user&apos;s resources file, laid over the built-in values; --file FILE
+      names another one in its place.
+
+Exit status:
+  0  success
+  1  the command failed, or found what it looks for (check: problems)
+  2  bad arguments, or a file that cannot be read; nothing was written
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help with the files and exit codes, and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1%2&apos; (did you mean &apos;%3%4&apos;?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1%2&apos; (see &apos;%3 --help&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (see &apos;%2 --help&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see &apos;%2 --help&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing %1 (see &apos;%2 --help&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--file needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Print every line type and category with its current look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the current (or built-in) value of one key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print every key, one a line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the current resources into a PNG, JPEG, BMP or SVG file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List what a resources file holds that the library would take silently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a category colour in the resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a line type&apos;s colour and pen style in the resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove a key&apos;s entries from the resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the current colours as a GIMP palette or as JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay another resources file&apos;s entries over the resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the resources file and print every change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that every colour vision tells the line types apart; suggest colours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the help of the tool or of one command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawingResources</name>
+    <message>
+        <source>Shows the drawing resources (line looks and category colours) that the
+color_management library gives its host, with the user&apos;s resources file
+($HOME/.ZEBResources) laid over the built-in values, and checks and edits
+that file.
+
+Commands:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Run &apos;%1 &lt;command&gt; --help&apos; for a command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (see &apos;%2 --help&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (did you mean &apos;%2&apos;?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command to run (see above).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;command&gt; [command options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given (see &apos;%1 --help&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the help of the tool, or of COMMAND.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command to describe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source> (removed 1 later repeat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (removed %1 later repeats)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (removed 1 entry)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (removed %1 entries)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad COLOUR &apos;%1&apos; (expected #rrggbb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit FILE in place instead of the user&apos;s resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour, #rrggbb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quote it: &apos;#rrggbb&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the colour of category KEY (a built-in key such as lib07 or
+usericon1) in the user&apos;s resources file, $HOME/.ZEBResources. COLOUR is
+#rrggbb; quote it, the shell takes a bare # for a comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The category key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: already %2; nothing changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the look of line type KEY (such as hflow or signal) in the user&apos;s
+resources file, $HOME/.ZEBResources. COLOUR is #rrggbb; quote it, the
+shell takes a bare # for a comment. PENSTYLE is a number from 0 to 6 or
+Qt&apos;s name of it, in any letter case:
+%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line-type key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PENSTYLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pen style, 0 to 6 or its name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad PENSTYLE &apos;%1&apos; (expected 0 to 6 or one of %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove every entry named KEY from the category colours and the line
+looks of the user&apos;s resources file, $HOME/.ZEBResources, so that the
+built-in value applies again. KEY may also be one that has no built-in
+value, to drop a stray entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The category or line-type key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no entry to remove, there is no %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no entry in %2; nothing changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no built-in value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditTarget</name>
+    <message>
+        <source>%1: is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is left unchanged (see &apos;%1 check&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Another File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written; the file is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply to This Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] - Drawing resources editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a resources file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the resources as</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GetCommand</name>
+    <message>
+        <source>unknown key &apos;%1&apos; (see &apos;%2 list-keys&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos; (did you mean the line type &apos;%2&apos;?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos; (did you mean the category &apos;%2&apos;?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the current value of KEY: a category&apos;s colour (#rrggbb), or a line
+type&apos;s colour and pen style (#rrggbb DashLine). Exit status 1 for a key
+that has no value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the built-in value instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the key&apos;s whole state as JSON, as show --json does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A category or line-type key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no built-in value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print every key, one a line, in the order that show uses: the line
+types, then the categories, each followed by those that only the
+resources file names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the category keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the line-type keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--categories and --line-types exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>unknown category &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown line type &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a line type, not a category (set-line and get take it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a category, not a line type (set-category and get take it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (did you mean &apos;%1&apos;?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (see &apos;drawing-resources list-keys --categories&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (see &apos;drawing-resources list-keys --line-types&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make a temporary folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to a temporary folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LegibilityCommand</name>
+    <message>
+        <source>VISION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PEN STYLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dE2000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONTRAST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories that normal vision tells apart and a simulated vision does not:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NORMAL dE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAIRS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legibility against %1 (colours closer than dE2000 %2 count as confused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line types that cannot be told apart (same pen style):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line types below 3 : 1 against the canvas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line types told apart by the pen style only:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories below 3 : 1 against the canvas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairwise dE2000 between line types:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairwise dE2000 between distinct category colours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line clashes: %1; low-contrast lines: %2; pen-style-only pairs: %3; confused category pairs: %4; low-contrast categories: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check whether every user can tell the line types and categories apart: colours
+are compared with CIEDE2000 in CIE Lab (D50), as seen with normal vision and as
+simulated for protanopia, deuteranopia and tritanopia (Machado et al. 2009,
+severity 1). Two line types closer than the threshold clash when their pen
+styles are the same and are told apart by the pen style only when they differ;
+categories are reported only where normal vision tells them apart and a
+simulated vision does not; lines and categories below 3 : 1 contrast against
+the canvas (WCAG 2.1) are reported too. Exit status 0 when no line types clash
+and every line keeps 3 : 1, 1 when some do not (the category and pen-style-only
+findings are reported but do not count), 2 on a bad argument.
+
+With --suggest, print the set-line commands for the nearest line colours (the
+smallest total dE2000 change, pen styles kept, all inside sRGB) with no line
+clash in any of the four visions and 3 : 1 against the canvas; the commands
+edit the checked file (--file FILE, else the user&apos;s). Exit status 1 when no
+such colours were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check FILE laid over the built-in values instead of the user&apos;s resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The canvas colour, #rrggbb (default #ffffff).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal, protanopia, deuteranopia, tritanopia or all (default all).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dE2000 below which two colours count as confused (default 10).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the result as JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest line colours that every vision tells apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --suggest, also write the checked resources file with the suggested line looks to FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad COLOUR &apos;%1&apos; for --background (expected #rrggbb, quoted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad VISION &apos;%1&apos; (expected normal, protanopia, deuteranopia, tritanopia or all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad DE &apos;%1&apos; for --threshold (expected a number above 0, at most 100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output needs --suggest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not taken as a resources file, so nothing is written (see &apos;%2 check&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source># %n line colour(s) to change: no clash in any vision and 3 : 1 against %1; total dE2000 change %2, largest %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no line colours found that every vision tells apart at dE2000 %1; the colours above clash least (try a lower --threshold)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonitorCommand</name>
+    <message>
+        <source>Follow the user&apos;s resources file, $HOME/.ZEBResources, as a host that follows it
+does, and print one line for every key whose value changes (&quot;lib07: #cc3333 -&gt;
+#1e90ff&quot;), until interrupted. A written file that the library refuses is
+reported and changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the values stay as they were)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PenStyle</name>
+    <message>
+        <source>%1 (no pen style)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole file is ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenderCommand</name>
+    <message>
+        <source>Drawing resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw one sheet of the current resources, the user&apos;s resources file included, into
+OUTPUT: every line type with a stretch of its line, its name and its port glyph in
+the four faces, then a chip for every category colour. Values that differ from the
+built-in ones are marked. The extension picks the format: .png, .jpg or .jpeg,
+.bmp, or .svg (sharp at any size). Needs no display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the sheet as a person with VISION sees it: normal, protanopia, deuteranopia or tritanopia (Machado et al. 2009, severity 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VISION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture to write: .png, .jpg, .bmp or .svg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot tell the format of &apos;%1&apos; (name it .png, .jpg, .bmp or .svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad VISION &apos;%1&apos; (expected normal, protanopia, deuteranopia or tritanopia)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--vision needs a picture of pixels (name it .png, .jpg or .bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenderSheet</name>
+    <message>
+        <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current values, the user&apos;s resources file included; * differs from the built-in value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line type: key, colour, pen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turned 90°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turned 180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turned 270°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port type only, drawn in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A black frame and * mark a colour or look that differs from the built-in value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesState</name>
+    <message>
+        <source>%1 (the built-in values apply; see &apos;%2 check&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowCommand</name>
+    <message>
+        <source>Resources file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resources file: %1 (none yet; the built-in values apply)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resources file: %1 (ignored; the built-in values apply)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DISPLAY TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PEN STYLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* differs from the built-in value, or has none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print every line type (key, display text, colour, pen style) and every category
+(key, colour) as the user&apos;s resources file leaves them, in the order of list-keys.
+Rows marked * differ from the built-in value or have none. The first line names
+the file and says whether there is none yet or it is ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the whole state as JSON (see the manual page).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferCommands</name>
+    <message>
+        <source>Write the current colours of every line type and category to OUTPUT: as a GIMP
+palette (.gpl, which GIMP, Inkscape, Krita and Scribus read), or as the JSON of
+show --json. --format names the format, else the extension does. OUTPUT &apos;-&apos; is
+standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gpl or json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file to write, or - for standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (expected gpl or json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot tell the format of &apos;%1&apos; (name it .gpl or .json, or give --format)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the resources file SOURCE (a colleague&apos;s, say) over the user&apos;s resources
+file: each entry of SOURCE replaces the user&apos;s entries of that name, or is added;
+every other entry stays as it was. Prints each value that changes. SOURCE is read
+with the library&apos;s rules; one that it would ignore imports nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import into FILE instead of the user&apos;s resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resources file to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing is imported (see &apos;%1 check %2&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds everything in %2 already; nothing changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 keys from %4 changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cm_editor::CategoryGrid</name>
+    <message>
+        <source>No category matches the filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter: lib1, usericon, supercomponent...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter the categories by key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of the category %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the category %1 to its built-in colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differs from the built-in colour, or has none</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cm_editor::LineTable</name>
+    <message>
+        <source>Sample of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port glyph of %1 at the four faces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&lt;small&gt;%2&lt;/small&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the colour of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pen style of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset %1 to the built-in look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differs from the built-in look, or has none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legibility: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cm_editor::PreviewDiagram</name>
+    <message>
+        <source>Preview of a diagram drawn with these values</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

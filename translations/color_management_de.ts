@@ -68,4 +68,1498 @@
         <translation>Fernverbindung</translation>
     </message>
 </context>
+<context>
+    <name>COMResourcesEditor</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No line</source>
+        <translation>Keine Linie</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Durchgezogen</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Gestrichelt</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Gepunktet</translation>
+    </message>
+    <message>
+        <source>Dash dot</source>
+        <translation>Strich-Punkt</translation>
+    </message>
+    <message>
+        <source>Dash dot dot</source>
+        <translation>Strich-Punkt-Punkt</translation>
+    </message>
+    <message>
+        <source>Custom dashes</source>
+        <translation>Eigene Striche</translation>
+    </message>
+    <message>
+        <source>Pen style %1</source>
+        <translation>Stiftstil %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Start a new file</source>
+        <translation>Eine neue Datei beginnen</translation>
+    </message>
+    <message>
+        <source>Edit the built-in values; saving replaces the file that cannot be read</source>
+        <translation>Die eingebauten Werte bearbeiten; Speichern ersetzt die nicht lesbare Datei</translation>
+    </message>
+    <message>
+        <source>The resources file was changed by another program. Reload it to see the change; your unsaved changes are then lost.</source>
+        <translation>Die Ressourcendatei wurde von einem anderen Programm geändert. Laden Sie sie neu, um die Änderung zu sehen; Ihre ungespeicherten Änderungen gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Se&amp;en as:</source>
+        <translation>Ge&amp;sehen mit:</translation>
+    </message>
+    <message>
+        <source>Show the colours as seen with</source>
+        <translation>Die Farben so zeigen, wie sie gesehen werden mit</translation>
+    </message>
+    <message>
+        <source>Draw the preview and the rows as a person with this colour vision sees them</source>
+        <translation>Die Vorschau und die Zeilen so zeichnen, wie eine Person mit dieser Farbsehweise sie sieht</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Normales Sehen</translation>
+    </message>
+    <message>
+        <source>Protanopia (no red cones)</source>
+        <translation>Protanopie (keine Rotzapfen)</translation>
+    </message>
+    <message>
+        <source>Deuteranopia (no green cones)</source>
+        <translation>Deuteranopie (keine Grünzapfen)</translation>
+    </message>
+    <message>
+        <source>Tritanopia (no blue cones)</source>
+        <translation>Tritanopie (keine Blauzapfen)</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Throw away the changes and show the file</source>
+        <translation>Die Änderungen verwerfen und die Datei zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Use these values in the running program; the file is not changed</source>
+        <translation>Diese Werte im laufenden Programm verwenden; die Datei bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Write these values into the resources file</source>
+        <translation>Diese Werte in die Ressourcendatei schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Line types</source>
+        <translation>&amp;Linientypen</translation>
+    </message>
+    <message>
+        <source>&amp;Categories</source>
+        <translation>&amp;Kategorien</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation>normalem Sehen</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Looks like %1 with %2 (ΔE %3)</source>
+        <translation>Sieht bei %2 aus wie %1 (ΔE %3)</translation>
+    </message>
+    <message>
+        <source>Told from %1 by the pen style only, with %2 (ΔE %3)</source>
+        <translation>Bei %2 nur am Stiftstil von %1 zu unterscheiden (ΔE %3)</translation>
+    </message>
+    <message>
+        <source>Faint on the canvas (contrast %1 : 1, below 3 : 1)</source>
+        <translation>Schwach auf dem Hintergrund (Kontrast %1 : 1, unter 3 : 1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(+%n more)</source>
+        <translation>
+            <numerusform>(+%n weiteres)</numerusform>
+            <numerusform>(+%n weitere)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s) of categories that normal vision tells apart look alike in a colour vision deficiency; a chip&apos;s tool tip names them.</source>
+        <translation>
+            <numerusform>%n Kategoriepaar, das normales Sehen unterscheidet, sieht bei einer Farbsehschwäche gleich aus; der Tooltip eines Farbfelds nennt es.</numerusform>
+            <numerusform>%n Kategoriepaare, die normales Sehen unterscheidet, sehen bei einer Farbsehschwäche gleich aus; der Tooltip eines Farbfelds nennt sie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n category colour(s), marked %1, faint on the canvas.</source>
+        <translation>
+            <numerusform>%n Kategoriefarbe, markiert mit %1, ist schwach auf dem Hintergrund.</numerusform>
+            <numerusform>%n Kategoriefarben, markiert mit %1, sind schwach auf dem Hintergrund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every line type can be told apart in every colour vision.</source>
+        <translation>Jeder Linientyp lässt sich in jeder Farbsehweise unterscheiden.</translation>
+    </message>
+    <message>
+        <source>%1; %2. The rows say which, and the vision chooser shows them.</source>
+        <translation>%1; %2. Die Zeilen sagen, welche, und die Auswahl der Sehweise zeigt sie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clash(es) between line types over the four colour visions</source>
+        <translation>
+            <numerusform>%n Verwechslung zwischen Linientypen über die vier Farbsehweisen</numerusform>
+            <numerusform>%n Verwechslungen zwischen Linientypen über die vier Farbsehweisen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line type(s) faint on the canvas</source>
+        <translation>
+            <numerusform>%n Linientyp schwach auf dem Hintergrund</numerusform>
+            <numerusform>%n Linientypen schwach auf dem Hintergrund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The resources file cannot be read&lt;/b&gt;, so the built-in values are shown and the file is left alone.&lt;br&gt;%1</source>
+        <translation>&lt;b&gt;Die Ressourcendatei ist nicht lesbar&lt;/b&gt;, daher werden die eingebauten Werte gezeigt und die Datei bleibt unberührt.&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>The resources file cannot be read: %1</source>
+        <translation>Die Ressourcendatei ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Built-in values; the file cannot be read</source>
+        <translation>Eingebaute Werte; die Datei ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Changed; not saved</source>
+        <translation>Geändert; nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Colour of %1</source>
+        <translation>Farbe von %1</translation>
+    </message>
+    <message>
+        <source>Colour of the category %1</source>
+        <translation>Farbe der Kategorie %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written; the file is as it was</source>
+        <translation>Nicht gespeichert: %1 konnte nicht geschrieben werden; die Datei ist unverändert</translation>
+    </message>
+    <message>
+        <source>Drawing resources</source>
+        <translation>Zeichenressourcen</translation>
+    </message>
+    <message>
+        <source>Pen style of %1</source>
+        <translation>Stiftstil von %1</translation>
+    </message>
+    <message>
+        <source>Reset %1</source>
+        <translation>%1 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset the category %1</source>
+        <translation>Die Kategorie %1 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>A new file is started from the built-in values; saving replaces the file that cannot be read.</source>
+        <translation>Eine neue Datei wird aus den eingebauten Werten begonnen; Speichern ersetzt die nicht lesbare Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>its 1 entry</source>
+        <translation>sein 1 Eintrag</translation>
+    </message>
+    <message>
+        <source>its %1 entries</source>
+        <translation>seine %1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 without %2</source>
+        <translation>%1 ohne %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing; read as 0</source>
+        <translation>%1 fehlt; als 0 gelesen</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number; read as 0</source>
+        <translation>%1 &quot;%2&quot; ist keine Zahl; als 0 gelesen</translation>
+    </message>
+    <message>
+        <source>stored under the empty key</source>
+        <translation>unter dem leeren Schlüssel gespeichert</translation>
+    </message>
+    <message>
+        <source>no built-in key; %1</source>
+        <translation>kein eingebauter Schlüssel; %1</translation>
+    </message>
+    <message>
+        <source>no built-in key (nearest: &apos;%1&apos;); %2</source>
+        <translation>kein eingebauter Schlüssel (nächster: &apos;%1&apos;); %2</translation>
+    </message>
+    <message>
+        <source>attribute %1 is not one of the format&apos;s (nearest: %2); ignored</source>
+        <translation>Attribut %1 gehört nicht zum Format (nächstes: %2); übergangen</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside 0 to 255; the colour is invalid</source>
+        <translation>%1 ist %2, außerhalb von 0 bis 255; die Farbe ist ungültig</translation>
+    </message>
+    <message>
+        <source> (NoPen): the line is not drawn</source>
+        <translation> (NoPen): die Linie wird nicht gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside 0 to 6: no pen style of Qt</source>
+        <translation>%1 ist %2, außerhalb von 0 bis 6: kein Stiftstil von Qt</translation>
+    </message>
+    <message>
+        <source>%1: repeats the entry on line %2; this last entry wins</source>
+        <translation>%1: wiederholt den Eintrag in Zeile %2; dieser letzte Eintrag gilt</translation>
+    </message>
+    <message>
+        <source>%1: repeats the entry on line %2; the entry on line %3 wins</source>
+        <translation>%1: wiederholt den Eintrag in Zeile %2; der Eintrag in Zeile %3 gilt</translation>
+    </message>
+    <message>
+        <source>%1: a further section, ignored with %2; only the first (line %3) applies</source>
+        <translation>%1: ein weiterer Abschnitt, übergangen mit %2; nur der erste (Zeile %3) gilt</translation>
+    </message>
+    <message>
+        <source>outside any %1 section</source>
+        <translation>außerhalb jedes %1-Abschnitts</translation>
+    </message>
+    <message>
+        <source>outside the first %1 section (line %2)</source>
+        <translation>außerhalb des ersten %1-Abschnitts (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>%1: %2; ignored</source>
+        <translation>%1: %2; übergangen</translation>
+    </message>
+    <message>
+        <source>%1: no element of the format (nearest: %2); ignored with what it holds</source>
+        <translation>%1: kein Element des Formats (nächstes: %2); samt Inhalt übergangen</translation>
+    </message>
+    <message>
+        <source>%1: no element of the format (nearest: %2); ignored</source>
+        <translation>%1: kein Element des Formats (nächstes: %2); übergangen</translation>
+    </message>
+    <message>
+        <source>Read a resources file (by default the user&apos;s, $HOME/.ZEBResources) and list, line by
+line, what the library would take from it without a word: a file it ignores as a
+whole and why (not well-formed, too large, too deep, an entity, a forbidden
+character), colour components outside 0 to 255, missing or non-numeric numbers
+(read as 0), pen styles outside 0 to 6, names that are no built-in key, element
+and attribute names that look misspelt, names repeated in a section (the last
+entry wins), and sections or entries outside the first section (ignored).
+Exit status: 0 nothing found (or no file of the user&apos;s yet), 1 something found,
+2 the file cannot be read.</source>
+        <translation>Liest eine Ressourcendatei (standardmäßig die des Benutzers, $HOME/.ZEBResources) und
+listet Zeile für Zeile auf, was die Bibliothek ohne ein Wort daraus übernähme: eine
+Datei, die sie ganz übergeht, und warum (nicht wohlgeformt, zu groß, zu tief, eine
+Entität, ein verbotenes Zeichen), Farbanteile außerhalb von 0 bis 255, fehlende oder
+nicht numerische Zahlen (als 0 gelesen), Stiftstile außerhalb von 0 bis 6, Namen, die
+kein eingebauter Schlüssel sind, Element- und Attributnamen, die falsch geschrieben
+wirken, in einem Abschnitt wiederholte Namen (der letzte Eintrag gilt) und Abschnitte
+oder Einträge außerhalb des ersten Abschnitts (übergangen).
+Exit-Status: 0 nichts gefunden (oder noch keine Datei des Benutzers), 1 etwas
+gefunden, 2 die Datei ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Check FILE; the same as giving FILE.</source>
+        <translation>DATEI prüfen; dasselbe wie DATEI anzugeben.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>The resources file to check.</source>
+        <translation>Die zu prüfende Ressourcendatei.</translation>
+    </message>
+    <message>
+        <source>give FILE or --file FILE, not both</source>
+        <translation>DATEI oder --file DATEI angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>%1: no file yet; the built-in values apply</source>
+        <translation>%1: noch keine Datei; die eingebauten Werte gelten</translation>
+    </message>
+    <message>
+        <source>%1: 1 problem found</source>
+        <translation>%1: 1 Problem gefunden</translation>
+    </message>
+    <message>
+        <source>it is added as a category of its own</source>
+        <translation>sie wird als eigene Kategorie hinzugefügt</translation>
+    </message>
+    <message>
+        <source>its look is stored, but no line type uses it</source>
+        <translation>sein Aussehen wird gespeichert, aber kein Linientyp verwendet es</translation>
+    </message>
+    <message>
+        <source>%1: no problems found</source>
+        <translation>%1: keine Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems found</source>
+        <translation>%1: %2 Probleme gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Files:
+  %1
+      The user&apos;s resources file, laid over the built-in values; --file FILE
+      names another one in its place.
+
+Exit status:
+  0  success
+  1  the command failed, or found what it looks for (check: problems)
+  2  bad arguments, or a file that cannot be read; nothing was written
+</source>
+        <translation>Dateien:
+  %1
+      Die Ressourcendatei des Benutzers, über die eingebauten Werte gelegt;
+      --file DATEI nennt an ihrer Stelle eine andere.
+
+Exit-Status:
+  0  Erfolg
+  1  der Befehl schlug fehl oder fand, wonach er sucht (check: Probleme)
+  2  falsche Argumente oder eine nicht lesbare Datei; nichts wurde geschrieben
+</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show this help with the files and exit codes, and exit.</source>
+        <translation>Diese Hilfe mit den Dateien und Exit-Codes zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1%2&apos; (did you mean &apos;%3%4&apos;?)</source>
+        <translation>unbekannte Option &apos;%1%2&apos; (meinten Sie &apos;%3%4&apos;?)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1%2&apos; (see &apos;%3 --help&apos;)</source>
+        <translation>unbekannte Option &apos;%1%2&apos; (siehe &apos;%3 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 (see &apos;%2 --help&apos;)</source>
+        <translation>%1 (siehe &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see &apos;%2 --help&apos;)</source>
+        <translation>unerwartetes Argument &apos;%1&apos; (siehe &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>missing %1 (%2)</source>
+        <translation>%1 fehlt (%2)</translation>
+    </message>
+    <message>
+        <source>missing %1 (see &apos;%2 --help&apos;)</source>
+        <translation>%1 fehlt (siehe &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>--file needs a file name</source>
+        <translation>--file braucht einen Dateinamen</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Print every line type and category with its current look.</source>
+        <translation>Jeden Linientyp und jede Kategorie mit ihrem aktuellen Aussehen ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print the current (or built-in) value of one key.</source>
+        <translation>Den aktuellen (oder eingebauten) Wert eines Schlüssels ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print every key, one a line.</source>
+        <translation>Jeden Schlüssel ausgeben, einen je Zeile.</translation>
+    </message>
+    <message>
+        <source>Draw the current resources into a PNG, JPEG, BMP or SVG file.</source>
+        <translation>Die aktuellen Ressourcen in eine PNG-, JPEG-, BMP- oder SVG-Datei zeichnen.</translation>
+    </message>
+    <message>
+        <source>List what a resources file holds that the library would take silently.</source>
+        <translation>Auflisten, was eine Ressourcendatei enthält, das die Bibliothek stillschweigend übernähme.</translation>
+    </message>
+    <message>
+        <source>Set a category colour in the resources file.</source>
+        <translation>Eine Kategoriefarbe in der Ressourcendatei setzen.</translation>
+    </message>
+    <message>
+        <source>Set a line type&apos;s colour and pen style in the resources file.</source>
+        <translation>Farbe und Stiftstil eines Linientyps in der Ressourcendatei setzen.</translation>
+    </message>
+    <message>
+        <source>Remove a key&apos;s entries from the resources file.</source>
+        <translation>Die Einträge eines Schlüssels aus der Ressourcendatei entfernen.</translation>
+    </message>
+    <message>
+        <source>Write the current colours as a GIMP palette or as JSON.</source>
+        <translation>Die aktuellen Farben als GIMP-Palette oder als JSON schreiben.</translation>
+    </message>
+    <message>
+        <source>Lay another resources file&apos;s entries over the resources file.</source>
+        <translation>Die Einträge einer anderen Ressourcendatei über die Ressourcendatei legen.</translation>
+    </message>
+    <message>
+        <source>Follow the resources file and print every change.</source>
+        <translation>Der Ressourcendatei folgen und jede Änderung ausgeben.</translation>
+    </message>
+    <message>
+        <source>Check that every colour vision tells the line types apart; suggest colours.</source>
+        <translation>Prüfen, dass jede Farbsehweise die Linientypen unterscheidet; Farben vorschlagen.</translation>
+    </message>
+    <message>
+        <source>Show the help of the tool or of one command.</source>
+        <translation>Die Hilfe des Werkzeugs oder eines Befehls zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingResources</name>
+    <message>
+        <source>Shows the drawing resources (line looks and category colours) that the
+color_management library gives its host, with the user&apos;s resources file
+($HOME/.ZEBResources) laid over the built-in values, and checks and edits
+that file.
+
+Commands:
+</source>
+        <translation>Zeigt die Zeichenressourcen (Linienbilder und Kategoriefarben), die die
+Bibliothek color_management ihrem Host gibt, mit der Ressourcendatei des
+Benutzers ($HOME/.ZEBResources) über den eingebauten Werten, und prüft und
+bearbeitet diese Datei.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>
+Run &apos;%1 &lt;command&gt; --help&apos; for a command&apos;s options.</source>
+        <translation>
+&apos;%1 &lt;Befehl&gt; --help&apos; zeigt die Optionen eines Befehls.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (see &apos;%2 --help&apos;)</source>
+        <translation>unbekannter Befehl &apos;%1&apos; (siehe &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (did you mean &apos;%2&apos;?)</source>
+        <translation>unbekannter Befehl &apos;%1&apos; (meinten Sie &apos;%2&apos;?)</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>The command to run (see above).</source>
+        <translation>Der auszuführende Befehl (siehe oben).</translation>
+    </message>
+    <message>
+        <source>&lt;command&gt; [command options]</source>
+        <translation>&lt;Befehl&gt; [Befehlsoptionen]</translation>
+    </message>
+    <message>
+        <source>no command given (see &apos;%1 --help&apos;)</source>
+        <translation>kein Befehl angegeben (siehe &apos;%1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Show the help of the tool, or of COMMAND.</source>
+        <translation>Die Hilfe des Werkzeugs oder von BEFEHL zeigen.</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>BEFEHL</translation>
+    </message>
+    <message>
+        <source>The command to describe.</source>
+        <translation>Der zu beschreibende Befehl.</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source> (removed 1 later repeat)</source>
+        <translation> (1 spätere Wiederholung entfernt)</translation>
+    </message>
+    <message>
+        <source> (removed %1 later repeats)</source>
+        <translation> (%1 spätere Wiederholungen entfernt)</translation>
+    </message>
+    <message>
+        <source> (removed 1 entry)</source>
+        <translation> (1 Eintrag entfernt)</translation>
+    </message>
+    <message>
+        <source> (removed %1 entries)</source>
+        <translation> (%1 Einträge entfernt)</translation>
+    </message>
+    <message>
+        <source>bad COLOUR &apos;%1&apos; (expected #rrggbb)</source>
+        <translation>ungültige FARBE &apos;%1&apos; (erwartet #rrggbb)</translation>
+    </message>
+    <message>
+        <source>Edit FILE in place instead of the user&apos;s resources file.</source>
+        <translation>DATEI an Ort und Stelle bearbeiten statt der Ressourcendatei des Benutzers.</translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <translation>FARBE</translation>
+    </message>
+    <message>
+        <source>The colour, #rrggbb.</source>
+        <translation>Die Farbe, #rrggbb.</translation>
+    </message>
+    <message>
+        <source>quote it: &apos;#rrggbb&apos;</source>
+        <translation>in Anführungszeichen: &apos;#rrggbb&apos;</translation>
+    </message>
+    <message>
+        <source>Set the colour of category KEY (a built-in key such as lib07 or
+usericon1) in the user&apos;s resources file, $HOME/.ZEBResources. COLOUR is
+#rrggbb; quote it, the shell takes a bare # for a comment.</source>
+        <translation>Setzt die Farbe der Kategorie SCHLÜSSEL (ein eingebauter Schlüssel wie lib07
+oder usericon1) in der Ressourcendatei des Benutzers, $HOME/.ZEBResources.
+FARBE ist #rrggbb; in Anführungszeichen, die Shell nimmt ein bloßes # als
+Kommentar.</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>SCHLÜSSEL</translation>
+    </message>
+    <message>
+        <source>The category key.</source>
+        <translation>Der Kategorieschlüssel.</translation>
+    </message>
+    <message>
+        <source>%1: already %2; nothing changed</source>
+        <translation>%1: bereits %2; nichts geändert</translation>
+    </message>
+    <message>
+        <source>Set the look of line type KEY (such as hflow or signal) in the user&apos;s
+resources file, $HOME/.ZEBResources. COLOUR is #rrggbb; quote it, the
+shell takes a bare # for a comment. PENSTYLE is a number from 0 to 6 or
+Qt&apos;s name of it, in any letter case:
+%1.</source>
+        <translation>Setzt das Aussehen des Linientyps SCHLÜSSEL (wie hflow oder signal) in der
+Ressourcendatei des Benutzers, $HOME/.ZEBResources. FARBE ist #rrggbb; in
+Anführungszeichen, die Shell nimmt ein bloßes # als Kommentar. STIFTSTIL ist
+eine Zahl von 0 bis 6 oder Qts Name dafür, in beliebiger Schreibung:
+%1.</translation>
+    </message>
+    <message>
+        <source>The line-type key.</source>
+        <translation>Der Linientyp-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>PENSTYLE</source>
+        <translation>STIFTSTIL</translation>
+    </message>
+    <message>
+        <source>The pen style, 0 to 6 or its name.</source>
+        <translation>Der Stiftstil, 0 bis 6 oder sein Name.</translation>
+    </message>
+    <message>
+        <source>bad PENSTYLE &apos;%1&apos; (expected 0 to 6 or one of %2)</source>
+        <translation>ungültiger STIFTSTIL &apos;%1&apos; (erwartet 0 bis 6 oder einer von %2)</translation>
+    </message>
+    <message>
+        <source>Remove every entry named KEY from the category colours and the line
+looks of the user&apos;s resources file, $HOME/.ZEBResources, so that the
+built-in value applies again. KEY may also be one that has no built-in
+value, to drop a stray entry.</source>
+        <translation>Entfernt jeden Eintrag namens SCHLÜSSEL aus den Kategoriefarben und den
+Linienbildern der Ressourcendatei des Benutzers, $HOME/.ZEBResources, so dass
+wieder der eingebaute Wert gilt. SCHLÜSSEL darf auch einer ohne eingebauten
+Wert sein, um einen verirrten Eintrag zu entfernen.</translation>
+    </message>
+    <message>
+        <source>The category or line-type key.</source>
+        <translation>Der Kategorie- oder Linientyp-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>%1: no entry to remove, there is no %2</source>
+        <translation>%1: kein Eintrag zu entfernen, es gibt kein %2</translation>
+    </message>
+    <message>
+        <source>%1: no entry in %2; nothing changed</source>
+        <translation>%1: kein Eintrag in %2; nichts geändert</translation>
+    </message>
+    <message>
+        <source>no built-in value</source>
+        <translation>kein eingebauter Wert</translation>
+    </message>
+</context>
+<context>
+    <name>EditTarget</name>
+    <message>
+        <source>%1: is not a regular file</source>
+        <translation>%1: ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is left unchanged (see &apos;%1 check&apos;)</source>
+        <translation>sie bleibt unverändert (siehe &apos;%1 check&apos;)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open Another File...</source>
+        <translation>Andere Datei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 could not be written; the file is as it was.</source>
+        <translation>%1 konnte nicht geschrieben werden; die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply to This Program</source>
+        <translation>In diesem Programm &amp;anwenden</translation>
+    </message>
+    <message>
+        <source>%1[*] - Drawing resources editor</source>
+        <translation>%1[*] - Editor für Zeichenressourcen</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Die Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Open a resources file</source>
+        <translation>Eine Ressourcendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save the resources as</source>
+        <translation>Die Ressourcen speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>GetCommand</name>
+    <message>
+        <source>unknown key &apos;%1&apos; (see &apos;%2 list-keys&apos;)</source>
+        <translation>unbekannter Schlüssel &apos;%1&apos; (siehe &apos;%2 list-keys&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos; (did you mean the line type &apos;%2&apos;?)</source>
+        <translation>unbekannter Schlüssel &apos;%1&apos; (meinten Sie den Linientyp &apos;%2&apos;?)</translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos; (did you mean the category &apos;%2&apos;?)</source>
+        <translation>unbekannter Schlüssel &apos;%1&apos; (meinten Sie die Kategorie &apos;%2&apos;?)</translation>
+    </message>
+    <message>
+        <source>Print the current value of KEY: a category&apos;s colour (#rrggbb), or a line
+type&apos;s colour and pen style (#rrggbb DashLine). Exit status 1 for a key
+that has no value.</source>
+        <translation>Gibt den aktuellen Wert von SCHLÜSSEL aus: die Farbe einer Kategorie (#rrggbb) oder
+Farbe und Stiftstil eines Linientyps (#rrggbb DashLine). Exit-Status 1 für einen
+Schlüssel ohne Wert.</translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>DATEI über die eingebauten Werte legen statt der Ressourcendatei des Benutzers.</translation>
+    </message>
+    <message>
+        <source>Print the built-in value instead.</source>
+        <translation>Stattdessen den eingebauten Wert ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print the key&apos;s whole state as JSON, as show --json does.</source>
+        <translation>Den ganzen Zustand des Schlüssels als JSON ausgeben, wie show --json.</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>SCHLÜSSEL</translation>
+    </message>
+    <message>
+        <source>A category or line-type key.</source>
+        <translation>Ein Kategorie- oder Linientyp-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no built-in value</source>
+        <translation>&apos;%1&apos; hat keinen eingebauten Wert</translation>
+    </message>
+    <message>
+        <source>Print every key, one a line, in the order that show uses: the line
+types, then the categories, each followed by those that only the
+resources file names.</source>
+        <translation>Gibt jeden Schlüssel aus, einen je Zeile, in der Reihenfolge von show: die
+Linientypen, dann die Kategorien, jeweils gefolgt von denen, die nur die
+Ressourcendatei nennt.</translation>
+    </message>
+    <message>
+        <source>Only the category keys.</source>
+        <translation>Nur die Kategorieschlüssel.</translation>
+    </message>
+    <message>
+        <source>Only the line-type keys.</source>
+        <translation>Nur die Linientyp-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>--categories and --line-types exclude each other</source>
+        <translation>--categories und --line-types schließen einander aus</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>unknown category &apos;%1&apos;</source>
+        <translation>unbekannte Kategorie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown line type &apos;%1&apos;</source>
+        <translation>unbekannter Linientyp &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a line type, not a category (set-line and get take it)</source>
+        <translation>&apos;%1&apos; ist ein Linientyp, keine Kategorie (set-line und get nehmen ihn)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a category, not a line type (set-category and get take it)</source>
+        <translation>&apos;%1&apos; ist eine Kategorie, kein Linientyp (set-category und get nehmen sie)</translation>
+    </message>
+    <message>
+        <source> (did you mean &apos;%1&apos;?)</source>
+        <translation> (meinten Sie &apos;%1&apos;?)</translation>
+    </message>
+    <message>
+        <source> (see &apos;drawing-resources list-keys --categories&apos;)</source>
+        <translation> (siehe &apos;drawing-resources list-keys --categories&apos;)</translation>
+    </message>
+    <message>
+        <source> (see &apos;drawing-resources list-keys --line-types&apos;)</source>
+        <translation> (siehe &apos;drawing-resources list-keys --line-types&apos;)</translation>
+    </message>
+    <message>
+        <source>cannot make a temporary folder: %1</source>
+        <translation>kann keinen temporären Ordner anlegen: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to a temporary folder</source>
+        <translation>kann %1 nicht in einen temporären Ordner kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>LegibilityCommand</name>
+    <message>
+        <source>VISION</source>
+        <translation>SEHWEISE</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINIE</translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <translation>FARBE</translation>
+    </message>
+    <message>
+        <source>PEN STYLE</source>
+        <translation>STIFTSTIL</translation>
+    </message>
+    <message>
+        <source>dE2000</source>
+        <translation>dE2000</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>SCHLÜSSEL</translation>
+    </message>
+    <message>
+        <source>CONTRAST</source>
+        <translation>KONTRAST</translation>
+    </message>
+    <message>
+        <source>%1 : 1</source>
+        <translation>%1 : 1</translation>
+    </message>
+    <message>
+        <source>Categories that normal vision tells apart and a simulated vision does not:</source>
+        <translation>Kategorien, die normales Sehen unterscheidet und ein simuliertes Sehen nicht:</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>KATEGORIEN</translation>
+    </message>
+    <message>
+        <source>NORMAL dE</source>
+        <translation>NORMAL dE</translation>
+    </message>
+    <message>
+        <source>PAIRS</source>
+        <translation>PAARE</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>MEAN</source>
+        <translation>MITTEL</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>Legibility against %1 (colours closer than dE2000 %2 count as confused)</source>
+        <translation>Lesbarkeit vor %1 (Farben näher als dE2000 %2 gelten als verwechselt)</translation>
+    </message>
+    <message>
+        <source>Line types that cannot be told apart (same pen style):</source>
+        <translation>Linientypen, die sich nicht unterscheiden lassen (gleicher Stiftstil):</translation>
+    </message>
+    <message>
+        <source>Line types below 3 : 1 against the canvas:</source>
+        <translation>Linientypen unter 3 : 1 gegen den Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Line types told apart by the pen style only:</source>
+        <translation>Linientypen, die nur der Stiftstil unterscheidet:</translation>
+    </message>
+    <message>
+        <source>Categories below 3 : 1 against the canvas:</source>
+        <translation>Kategorien unter 3 : 1 gegen den Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Pairwise dE2000 between line types:</source>
+        <translation>dE2000 zwischen je zwei Linientypen:</translation>
+    </message>
+    <message>
+        <source>Pairwise dE2000 between distinct category colours:</source>
+        <translation>dE2000 zwischen je zwei verschiedenen Kategoriefarben:</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Line clashes: %1; low-contrast lines: %2; pen-style-only pairs: %3; confused category pairs: %4; low-contrast categories: %5</source>
+        <translation>Verwechselbare Linien: %1; Linien mit wenig Kontrast: %2; nur am Stiftstil unterschiedene Paare: %3; verwechselte Kategoriepaare: %4; Kategorien mit wenig Kontrast: %5</translation>
+    </message>
+    <message>
+        <source>Check whether every user can tell the line types and categories apart: colours
+are compared with CIEDE2000 in CIE Lab (D50), as seen with normal vision and as
+simulated for protanopia, deuteranopia and tritanopia (Machado et al. 2009,
+severity 1). Two line types closer than the threshold clash when their pen
+styles are the same and are told apart by the pen style only when they differ;
+categories are reported only where normal vision tells them apart and a
+simulated vision does not; lines and categories below 3 : 1 contrast against
+the canvas (WCAG 2.1) are reported too. Exit status 0 when no line types clash
+and every line keeps 3 : 1, 1 when some do not (the category and pen-style-only
+findings are reported but do not count), 2 on a bad argument.
+
+With --suggest, print the set-line commands for the nearest line colours (the
+smallest total dE2000 change, pen styles kept, all inside sRGB) with no line
+clash in any of the four visions and 3 : 1 against the canvas; the commands
+edit the checked file (--file FILE, else the user&apos;s). Exit status 1 when no
+such colours were found.</source>
+        <translation>Prüft, ob jeder Benutzer die Linientypen und Kategorien unterscheiden kann: Farben
+werden mit CIEDE2000 in CIE Lab (D50) verglichen, wie normales Sehen sie sieht und
+wie für Protanopie, Deuteranopie und Tritanopie simuliert (Machado et al. 2009,
+Schweregrad 1). Zwei Linientypen, die näher als die Schwelle liegen, sind
+verwechselbar, wenn ihre Stiftstile gleich sind, und nur am Stiftstil zu
+unterscheiden, wenn sie verschieden sind; Kategorien werden nur gemeldet, wo
+normales Sehen sie unterscheidet und ein simuliertes Sehen nicht; Linien und
+Kategorien unter 3 : 1 Kontrast gegen den Hintergrund (WCAG 2.1) werden ebenfalls
+gemeldet. Exit-Status 0, wenn keine Linientypen verwechselbar sind und jede Linie
+3 : 1 hält, 1, wenn nicht (die Befunde zu Kategorien und zum Stiftstil werden
+gemeldet, zählen aber nicht), 2 bei einem falschen Argument.
+
+Mit --suggest werden die set-line-Befehle für die nächstgelegenen Linienfarben
+ausgegeben (kleinste gesamte dE2000-Änderung, Stiftstile bleiben, alles in sRGB),
+bei denen in keiner der vier Sehweisen Linien verwechselbar sind und 3 : 1 gegen
+den Hintergrund gilt; die Befehle bearbeiten die geprüfte Datei (--file DATEI,
+sonst die des Benutzers). Exit-Status 1, wenn keine solchen Farben gefunden wurden.</translation>
+    </message>
+    <message>
+        <source>Check FILE laid over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>DATEI über den eingebauten Werten prüfen statt der Ressourcendatei des Benutzers.</translation>
+    </message>
+    <message>
+        <source>The canvas colour, #rrggbb (default #ffffff).</source>
+        <translation>Die Hintergrundfarbe, #rrggbb (Vorgabe #ffffff).</translation>
+    </message>
+    <message>
+        <source>normal, protanopia, deuteranopia, tritanopia or all (default all).</source>
+        <translation>normal, protanopia, deuteranopia, tritanopia oder all (Vorgabe all).</translation>
+    </message>
+    <message>
+        <source>The dE2000 below which two colours count as confused (default 10).</source>
+        <translation>Der dE2000-Wert, unter dem zwei Farben als verwechselt gelten (Vorgabe 10).</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>Print the result as JSON.</source>
+        <translation>Das Ergebnis als JSON ausgeben.</translation>
+    </message>
+    <message>
+        <source>Suggest line colours that every vision tells apart.</source>
+        <translation>Linienfarben vorschlagen, die jede Sehweise unterscheidet.</translation>
+    </message>
+    <message>
+        <source>With --suggest, also write the checked resources file with the suggested line looks to FILE.</source>
+        <translation>Mit --suggest auch die geprüfte Ressourcendatei mit den vorgeschlagenen Linienbildern nach DATEI schreiben.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>bad COLOUR &apos;%1&apos; for --background (expected #rrggbb, quoted)</source>
+        <translation>ungültige FARBE &apos;%1&apos; für --background (erwartet #rrggbb, in Anführungszeichen)</translation>
+    </message>
+    <message>
+        <source>bad VISION &apos;%1&apos; (expected normal, protanopia, deuteranopia, tritanopia or all)</source>
+        <translation>ungültige SEHWEISE &apos;%1&apos; (erwartet normal, protanopia, deuteranopia, tritanopia oder all)</translation>
+    </message>
+    <message>
+        <source>bad DE &apos;%1&apos; for --threshold (expected a number above 0, at most 100)</source>
+        <translation>ungültiges DE &apos;%1&apos; für --threshold (erwartet eine Zahl über 0, höchstens 100)</translation>
+    </message>
+    <message>
+        <source>--output needs --suggest</source>
+        <translation>--output braucht --suggest</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>%1 is not taken as a resources file, so nothing is written (see &apos;%2 check&apos;)</source>
+        <translation>%1 wird nicht als Ressourcendatei genommen, daher wird nichts geschrieben (siehe &apos;%2 check&apos;)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source># %n line colour(s) to change: no clash in any vision and 3 : 1 against %1; total dE2000 change %2, largest %3</source>
+        <translation>
+            <numerusform># %n Linienfarbe zu ändern: in keiner Sehweise verwechselbar und 3 : 1 gegen %1; gesamte dE2000-Änderung %2, größte %3</numerusform>
+            <numerusform># %n Linienfarben zu ändern: in keiner Sehweise verwechselbar und 3 : 1 gegen %1; gesamte dE2000-Änderung %2, größte %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no line colours found that every vision tells apart at dE2000 %1; the colours above clash least (try a lower --threshold)</source>
+        <translation>keine Linienfarben gefunden, die jede Sehweise bei dE2000 %1 unterscheidet; die Farben oben sind am wenigsten verwechselbar (versuchen Sie eine kleinere --threshold)</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorCommand</name>
+    <message>
+        <source>Follow the user&apos;s resources file, $HOME/.ZEBResources, as a host that follows it
+does, and print one line for every key whose value changes (&quot;lib07: #cc3333 -&gt;
+#1e90ff&quot;), until interrupted. A written file that the library refuses is
+reported and changes nothing.</source>
+        <translation>Folgt der Ressourcendatei des Benutzers, $HOME/.ZEBResources, wie ein Host, der ihr
+folgt, und gibt eine Zeile für jeden Schlüssel aus, dessen Wert sich ändert
+(&quot;lib07: #cc3333 -&gt; #1e90ff&quot;), bis zur Unterbrechung. Eine geschriebene Datei, die
+die Bibliothek ablehnt, wird gemeldet und ändert nichts.</translation>
+    </message>
+    <message>
+        <source>%1 (the values stay as they were)</source>
+        <translation>%1 (die Werte bleiben, wie sie waren)</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyle</name>
+    <message>
+        <source>%1 (no pen style)</source>
+        <translation>%1 (kein Stiftstil)</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>the whole file is ignored</source>
+        <translation>die ganze Datei wird übergangen</translation>
+    </message>
+</context>
+<context>
+    <name>RenderCommand</name>
+    <message>
+        <source>Drawing resources</source>
+        <translation>Zeichenressourcen</translation>
+    </message>
+    <message>
+        <source>Draw one sheet of the current resources, the user&apos;s resources file included, into
+OUTPUT: every line type with a stretch of its line, its name and its port glyph in
+the four faces, then a chip for every category colour. Values that differ from the
+built-in ones are marked. The extension picks the format: .png, .jpg or .jpeg,
+.bmp, or .svg (sharp at any size). Needs no display.</source>
+        <translation>Zeichnet ein Blatt der aktuellen Ressourcen, die Ressourcendatei des Benutzers
+eingeschlossen, nach AUSGABE: jeden Linientyp mit einem Stück seiner Linie, seinem
+Namen und seinem Anschlusssymbol an den vier Seiten, dann ein Farbfeld für jede
+Kategoriefarbe. Werte, die von den eingebauten abweichen, sind markiert. Die
+Endung wählt das Format: .png, .jpg oder .jpeg, .bmp oder .svg (scharf in jeder
+Größe). Braucht keinen Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>DATEI über die eingebauten Werte legen statt der Ressourcendatei des Benutzers.</translation>
+    </message>
+    <message>
+        <source>Draw the sheet as a person with VISION sees it: normal, protanopia, deuteranopia or tritanopia (Machado et al. 2009, severity 1).</source>
+        <translation>Das Blatt so zeichnen, wie eine Person mit SEHWEISE es sieht: normal, protanopia, deuteranopia oder tritanopia (Machado et al. 2009, Schweregrad 1).</translation>
+    </message>
+    <message>
+        <source>VISION</source>
+        <translation>SEHWEISE</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>AUSGABE</translation>
+    </message>
+    <message>
+        <source>The picture to write: .png, .jpg, .bmp or .svg.</source>
+        <translation>Das zu schreibende Bild: .png, .jpg, .bmp oder .svg.</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of &apos;%1&apos; (name it .png, .jpg, .bmp or .svg)</source>
+        <translation>das Format von &apos;%1&apos; ist nicht erkennbar (nennen Sie es .png, .jpg, .bmp oder .svg)</translation>
+    </message>
+    <message>
+        <source>bad VISION &apos;%1&apos; (expected normal, protanopia, deuteranopia or tritanopia)</source>
+        <translation>ungültige SEHWEISE &apos;%1&apos; (erwartet normal, protanopia, deuteranopia oder tritanopia)</translation>
+    </message>
+    <message>
+        <source>--vision needs a picture of pixels (name it .png, .jpg or .bmp)</source>
+        <translation>--vision braucht ein Pixelbild (nennen Sie es .png, .jpg oder .bmp)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RenderSheet</name>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Drawing resources</source>
+        <translation>Zeichenressourcen</translation>
+    </message>
+    <message>
+        <source>current values, the user&apos;s resources file included; * differs from the built-in value</source>
+        <translation>aktuelle Werte, die Ressourcendatei des Benutzers eingeschlossen; * weicht vom eingebauten Wert ab</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Line type: key, colour, pen</source>
+        <translation>Linientyp: Schlüssel, Farbe, Stift</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>aufrecht</translation>
+    </message>
+    <message>
+        <source>turned 90°</source>
+        <translation>um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>turned 180°</source>
+        <translation>um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>turned 270°</source>
+        <translation>um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>port type only, drawn in %1</source>
+        <translation>nur Anschlusstyp, gezeichnet in %1</translation>
+    </message>
+    <message>
+        <source>Category colours</source>
+        <translation>Kategoriefarben</translation>
+    </message>
+    <message>
+        <source>A black frame and * mark a colour or look that differs from the built-in value.</source>
+        <translation>Ein schwarzer Rahmen und * markieren eine Farbe oder ein Aussehen, das vom eingebauten Wert abweicht.</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesState</name>
+    <message>
+        <source>%1 (the built-in values apply; see &apos;%2 check&apos;)</source>
+        <translation>%1 (die eingebauten Werte gelten; siehe &apos;%2 check&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCommand</name>
+    <message>
+        <source>Resources file: %1</source>
+        <translation>Ressourcendatei: %1</translation>
+    </message>
+    <message>
+        <source>Resources file: %1 (none yet; the built-in values apply)</source>
+        <translation>Ressourcendatei: %1 (noch keine; die eingebauten Werte gelten)</translation>
+    </message>
+    <message>
+        <source>Resources file: %1 (ignored; the built-in values apply)</source>
+        <translation>Ressourcendatei: %1 (übergangen; die eingebauten Werte gelten)</translation>
+    </message>
+    <message>
+        <source>Line types</source>
+        <translation>Linientypen</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>SCHLÜSSEL</translation>
+    </message>
+    <message>
+        <source>DISPLAY TEXT</source>
+        <translation>ANZEIGETEXT</translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <translation>FARBE</translation>
+    </message>
+    <message>
+        <source>PEN STYLE</source>
+        <translation>STIFTSTIL</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>* differs from the built-in value, or has none</source>
+        <translation>* weicht vom eingebauten Wert ab oder hat keinen</translation>
+    </message>
+    <message>
+        <source>Print every line type (key, display text, colour, pen style) and every category
+(key, colour) as the user&apos;s resources file leaves them, in the order of list-keys.
+Rows marked * differ from the built-in value or have none. The first line names
+the file and says whether there is none yet or it is ignored.</source>
+        <translation>Gibt jeden Linientyp (Schlüssel, Anzeigetext, Farbe, Stiftstil) und jede Kategorie
+(Schlüssel, Farbe) aus, wie die Ressourcendatei des Benutzers sie lässt, in der
+Reihenfolge von list-keys. Mit * markierte Zeilen weichen vom eingebauten Wert ab
+oder haben keinen. Die erste Zeile nennt die Datei und sagt, ob es noch keine gibt
+oder ob sie übergangen wird.</translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>DATEI über die eingebauten Werte legen statt der Ressourcendatei des Benutzers.</translation>
+    </message>
+    <message>
+        <source>Print the whole state as JSON (see the manual page).</source>
+        <translation>Den ganzen Zustand als JSON ausgeben (siehe die Handbuchseite).</translation>
+    </message>
+</context>
+<context>
+    <name>TransferCommands</name>
+    <message>
+        <source>Write the current colours of every line type and category to OUTPUT: as a GIMP
+palette (.gpl, which GIMP, Inkscape, Krita and Scribus read), or as the JSON of
+show --json. --format names the format, else the extension does. OUTPUT &apos;-&apos; is
+standard output.</source>
+        <translation>Schreibt die aktuellen Farben jedes Linientyps und jeder Kategorie nach AUSGABE: als
+GIMP-Palette (.gpl, die GIMP, Inkscape, Krita und Scribus lesen) oder als das JSON
+von show --json. --format nennt das Format, sonst die Endung. AUSGABE &apos;-&apos; ist die
+Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>DATEI über die eingebauten Werte legen statt der Ressourcendatei des Benutzers.</translation>
+    </message>
+    <message>
+        <source>gpl or json.</source>
+        <translation>gpl oder json.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>AUSGABE</translation>
+    </message>
+    <message>
+        <source>The file to write, or - for standard output.</source>
+        <translation>Die zu schreibende Datei, oder - für die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (expected gpl or json)</source>
+        <translation>unbekanntes Format &apos;%1&apos; (erwartet gpl oder json)</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of &apos;%1&apos; (name it .gpl or .json, or give --format)</source>
+        <translation>das Format von &apos;%1&apos; ist nicht erkennbar (nennen Sie es .gpl oder .json, oder geben Sie --format an)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Lay the resources file SOURCE (a colleague&apos;s, say) over the user&apos;s resources
+file: each entry of SOURCE replaces the user&apos;s entries of that name, or is added;
+every other entry stays as it was. Prints each value that changes. SOURCE is read
+with the library&apos;s rules; one that it would ignore imports nothing.</source>
+        <translation>Legt die Ressourcendatei QUELLE (etwa die eines Kollegen) über die Ressourcendatei
+des Benutzers: jeder Eintrag von QUELLE ersetzt die Einträge des Benutzers gleichen
+Namens oder wird hinzugefügt; jeder andere Eintrag bleibt, wie er war. Gibt jeden
+Wert aus, der sich ändert. QUELLE wird nach den Regeln der Bibliothek gelesen; eine,
+die sie übergehen würde, importiert nichts.</translation>
+    </message>
+    <message>
+        <source>Import into FILE instead of the user&apos;s resources file.</source>
+        <translation>In DATEI importieren statt in die Ressourcendatei des Benutzers.</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>QUELLE</translation>
+    </message>
+    <message>
+        <source>The resources file to import.</source>
+        <translation>Die zu importierende Ressourcendatei.</translation>
+    </message>
+    <message>
+        <source>nothing is imported (see &apos;%1 check %2&apos;)</source>
+        <translation>nichts wird importiert (siehe &apos;%1 check %2&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 holds everything in %2 already; nothing changed</source>
+        <translation>%1 enthält bereits alles aus %2; nichts geändert</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 keys from %4 changed</source>
+        <translation>%1: %2 von %3 Schlüsseln aus %4 geändert</translation>
+    </message>
+</context>
+<context>
+    <name>cm_editor::CategoryGrid</name>
+    <message>
+        <source>No category matches the filter.</source>
+        <translation>Keine Kategorie passt zum Filter.</translation>
+    </message>
+    <message>
+        <source>Filter: lib1, usericon, supercomponent...</source>
+        <translation>Filter: lib1, usericon, supercomponent...</translation>
+    </message>
+    <message>
+        <source>Filter the categories by key</source>
+        <translation>Die Kategorien nach Schlüssel filtern</translation>
+    </message>
+    <message>
+        <source>Colour of the category %1</source>
+        <translation>Farbe der Kategorie %1</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset the category %1 to its built-in colour</source>
+        <translation>Die Kategorie %1 auf ihre eingebaute Farbe zurücksetzen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>Differs from the built-in colour, or has none</source>
+        <translation>Weicht von der eingebauten Farbe ab oder hat keine</translation>
+    </message>
+</context>
+<context>
+    <name>cm_editor::LineTable</name>
+    <message>
+        <source>Sample of %1</source>
+        <translation>Muster von %1</translation>
+    </message>
+    <message>
+        <source>Port glyph of %1 at the four faces</source>
+        <translation>Anschlusssymbol von %1 an den vier Seiten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&lt;small&gt;%2&lt;/small&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&lt;small&gt;%2&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Colour of %1</source>
+        <translation>Farbe von %1</translation>
+    </message>
+    <message>
+        <source>Choose the colour of %1</source>
+        <translation>Die Farbe von %1 wählen</translation>
+    </message>
+    <message>
+        <source>Pen style of %1</source>
+        <translation>Stiftstil von %1</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset %1 to the built-in look</source>
+        <translation>%1 auf das eingebaute Aussehen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Differs from the built-in look, or has none</source>
+        <translation>Weicht vom eingebauten Aussehen ab oder hat keines</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>Legibility: %1</source>
+        <translation>Lesbarkeit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cm_editor::PreviewDiagram</name>
+    <message>
+        <source>Preview of a diagram drawn with these values</source>
+        <translation>Vorschau eines mit diesen Werten gezeichneten Diagramms</translation>
+    </message>
+</context>
 </TS>

@@ -68,4 +68,1498 @@
         <translation>Liaison distante</translation>
     </message>
 </context>
+<context>
+    <name>COMResourcesEditor</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>No line</source>
+        <translation>Aucune ligne</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>Dash dot</source>
+        <translation>Tiret-point</translation>
+    </message>
+    <message>
+        <source>Dash dot dot</source>
+        <translation>Tiret-point-point</translation>
+    </message>
+    <message>
+        <source>Custom dashes</source>
+        <translation>Tirets personnalisés</translation>
+    </message>
+    <message>
+        <source>Pen style %1</source>
+        <translation>Style de trait %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Start a new file</source>
+        <translation>Commencer un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Edit the built-in values; saving replaces the file that cannot be read</source>
+        <translation>Modifier les valeurs intégrées ; l’enregistrement remplace le fichier illisible</translation>
+    </message>
+    <message>
+        <source>The resources file was changed by another program. Reload it to see the change; your unsaved changes are then lost.</source>
+        <translation>Le fichier de ressources a été modifié par un autre programme. Rechargez-le pour voir la modification ; vos modifications non enregistrées sont alors perdues.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Se&amp;en as:</source>
+        <translation>&amp;Vu avec :</translation>
+    </message>
+    <message>
+        <source>Show the colours as seen with</source>
+        <translation>Montrer les couleurs telles que vues avec</translation>
+    </message>
+    <message>
+        <source>Draw the preview and the rows as a person with this colour vision sees them</source>
+        <translation>Dessiner l’aperçu et les lignes comme les voit une personne ayant cette vision des couleurs</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Vision normale</translation>
+    </message>
+    <message>
+        <source>Protanopia (no red cones)</source>
+        <translation>Protanopie (pas de cônes rouges)</translation>
+    </message>
+    <message>
+        <source>Deuteranopia (no green cones)</source>
+        <translation>Deutéranopie (pas de cônes verts)</translation>
+    </message>
+    <message>
+        <source>Tritanopia (no blue cones)</source>
+        <translation>Tritanopie (pas de cônes bleus)</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>&amp;Revenir</translation>
+    </message>
+    <message>
+        <source>Throw away the changes and show the file</source>
+        <translation>Abandonner les modifications et afficher le fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>Use these values in the running program; the file is not changed</source>
+        <translation>Utiliser ces valeurs dans le programme en cours ; le fichier n’est pas modifié</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Write these values into the resources file</source>
+        <translation>Écrire ces valeurs dans le fichier de ressources</translation>
+    </message>
+    <message>
+        <source>&amp;Line types</source>
+        <translation>Types de &amp;ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Categories</source>
+        <translation>&amp;Catégories</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation>la vision normale</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>la protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>la deutéranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>la tritanopie</translation>
+    </message>
+    <message>
+        <source>Looks like %1 with %2 (ΔE %3)</source>
+        <translation>Ressemble à %1 avec %2 (ΔE %3)</translation>
+    </message>
+    <message>
+        <source>Told from %1 by the pen style only, with %2 (ΔE %3)</source>
+        <translation>Distingué de %1 par le seul style de trait, avec %2 (ΔE %3)</translation>
+    </message>
+    <message>
+        <source>Faint on the canvas (contrast %1 : 1, below 3 : 1)</source>
+        <translation>Pâle sur le fond (contraste %1 : 1, sous 3 : 1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(+%n more)</source>
+        <translation>
+            <numerusform>(+%n autre)</numerusform>
+            <numerusform>(+%n autres)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s) of categories that normal vision tells apart look alike in a colour vision deficiency; a chip&apos;s tool tip names them.</source>
+        <translation>
+            <numerusform>%n paire de catégories que la vision normale distingue se ressemble dans un trouble de la vision des couleurs ; l’infobulle d’une pastille la nomme.</numerusform>
+            <numerusform>%n paires de catégories que la vision normale distingue se ressemblent dans un trouble de la vision des couleurs ; l’infobulle d’une pastille les nomme.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n category colour(s), marked %1, faint on the canvas.</source>
+        <translation>
+            <numerusform>%n couleur de catégorie, marquée %1, pâle sur le fond.</numerusform>
+            <numerusform>%n couleurs de catégorie, marquées %1, pâles sur le fond.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every line type can be told apart in every colour vision.</source>
+        <translation>Chaque type de ligne se distingue dans chaque vision des couleurs.</translation>
+    </message>
+    <message>
+        <source>%1; %2. The rows say which, and the vision chooser shows them.</source>
+        <translation>%1 ; %2. Les lignes disent lesquels, et le choix de la vision les montre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clash(es) between line types over the four colour visions</source>
+        <translation>
+            <numerusform>%n confusion entre types de ligne sur les quatre visions des couleurs</numerusform>
+            <numerusform>%n confusions entre types de ligne sur les quatre visions des couleurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line type(s) faint on the canvas</source>
+        <translation>
+            <numerusform>%n type de ligne pâle sur le fond</numerusform>
+            <numerusform>%n types de ligne pâles sur le fond</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The resources file cannot be read&lt;/b&gt;, so the built-in values are shown and the file is left alone.&lt;br&gt;%1</source>
+        <translation>&lt;b&gt;Le fichier de ressources est illisible&lt;/b&gt; : les valeurs intégrées sont affichées et le fichier n’est pas touché.&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>The resources file cannot be read: %1</source>
+        <translation>Le fichier de ressources est illisible : %1</translation>
+    </message>
+    <message>
+        <source>Built-in values; the file cannot be read</source>
+        <translation>Valeurs intégrées ; le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>Changed; not saved</source>
+        <translation>Modifié ; non enregistré</translation>
+    </message>
+    <message>
+        <source>Colour of %1</source>
+        <translation>Couleur de %1</translation>
+    </message>
+    <message>
+        <source>Colour of the category %1</source>
+        <translation>Couleur de la catégorie %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written; the file is as it was</source>
+        <translation>Non enregistré : %1 n’a pas pu être écrit ; le fichier est resté tel quel</translation>
+    </message>
+    <message>
+        <source>Drawing resources</source>
+        <translation>Ressources de dessin</translation>
+    </message>
+    <message>
+        <source>Pen style of %1</source>
+        <translation>Style de trait de %1</translation>
+    </message>
+    <message>
+        <source>Reset %1</source>
+        <translation>Réinitialiser %1</translation>
+    </message>
+    <message>
+        <source>Reset the category %1</source>
+        <translation>Réinitialiser la catégorie %1</translation>
+    </message>
+    <message>
+        <source>A new file is started from the built-in values; saving replaces the file that cannot be read.</source>
+        <translation>Un nouveau fichier est commencé à partir des valeurs intégrées ; l’enregistrement remplace le fichier illisible.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>its 1 entry</source>
+        <translation>son entrée</translation>
+    </message>
+    <message>
+        <source>its %1 entries</source>
+        <translation>ses %1 entrées</translation>
+    </message>
+    <message>
+        <source>%1 without %2</source>
+        <translation>%1 sans %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing; read as 0</source>
+        <translation>%1 manque ; lu comme 0</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number; read as 0</source>
+        <translation>%1 &quot;%2&quot; n’est pas un nombre ; lu comme 0</translation>
+    </message>
+    <message>
+        <source>stored under the empty key</source>
+        <translation>stocké sous la clé vide</translation>
+    </message>
+    <message>
+        <source>no built-in key; %1</source>
+        <translation>pas de clé intégrée ; %1</translation>
+    </message>
+    <message>
+        <source>no built-in key (nearest: &apos;%1&apos;); %2</source>
+        <translation>pas de clé intégrée (la plus proche : &apos;%1&apos;) ; %2</translation>
+    </message>
+    <message>
+        <source>attribute %1 is not one of the format&apos;s (nearest: %2); ignored</source>
+        <translation>l’attribut %1 n’est pas du format (le plus proche : %2) ; ignoré</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside 0 to 255; the colour is invalid</source>
+        <translation>%1 vaut %2, hors de 0 à 255 ; la couleur n’est pas valide</translation>
+    </message>
+    <message>
+        <source> (NoPen): the line is not drawn</source>
+        <translation> (NoPen) : la ligne n’est pas dessinée</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside 0 to 6: no pen style of Qt</source>
+        <translation>%1 vaut %2, hors de 0 à 6 : aucun style de trait de Qt</translation>
+    </message>
+    <message>
+        <source>%1: repeats the entry on line %2; this last entry wins</source>
+        <translation>%1 : répète l’entrée de la ligne %2 ; cette dernière entrée l’emporte</translation>
+    </message>
+    <message>
+        <source>%1: repeats the entry on line %2; the entry on line %3 wins</source>
+        <translation>%1 : répète l’entrée de la ligne %2 ; l’entrée de la ligne %3 l’emporte</translation>
+    </message>
+    <message>
+        <source>%1: a further section, ignored with %2; only the first (line %3) applies</source>
+        <translation>%1 : une section de plus, ignorée avec %2 ; seule la première (ligne %3) s’applique</translation>
+    </message>
+    <message>
+        <source>outside any %1 section</source>
+        <translation>hors de toute section %1</translation>
+    </message>
+    <message>
+        <source>outside the first %1 section (line %2)</source>
+        <translation>hors de la première section %1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>%1: %2; ignored</source>
+        <translation>%1 : %2 ; ignoré</translation>
+    </message>
+    <message>
+        <source>%1: no element of the format (nearest: %2); ignored with what it holds</source>
+        <translation>%1 : pas un élément du format (le plus proche : %2) ; ignoré avec ce qu’il contient</translation>
+    </message>
+    <message>
+        <source>%1: no element of the format (nearest: %2); ignored</source>
+        <translation>%1 : pas un élément du format (le plus proche : %2) ; ignoré</translation>
+    </message>
+    <message>
+        <source>Read a resources file (by default the user&apos;s, $HOME/.ZEBResources) and list, line by
+line, what the library would take from it without a word: a file it ignores as a
+whole and why (not well-formed, too large, too deep, an entity, a forbidden
+character), colour components outside 0 to 255, missing or non-numeric numbers
+(read as 0), pen styles outside 0 to 6, names that are no built-in key, element
+and attribute names that look misspelt, names repeated in a section (the last
+entry wins), and sections or entries outside the first section (ignored).
+Exit status: 0 nothing found (or no file of the user&apos;s yet), 1 something found,
+2 the file cannot be read.</source>
+        <translation>Lit un fichier de ressources (par défaut celui de l’utilisateur, $HOME/.ZEBResources)
+et liste, ligne par ligne, ce que la bibliothèque en prendrait sans un mot : un
+fichier qu’elle ignore entièrement et pourquoi (mal formé, trop grand, trop profond,
+une entité, un caractère interdit), des composantes de couleur hors de 0 à 255, des
+nombres manquants ou non numériques (lus comme 0), des styles de trait hors de 0 à 6,
+des noms qui ne sont pas une clé intégrée, des noms d’éléments et d’attributs qui
+semblent mal écrits, des noms répétés dans une section (la dernière entrée
+l’emporte), et des sections ou entrées hors de la première section (ignorées).
+Code de sortie : 0 rien trouvé (ou pas encore de fichier de l’utilisateur),
+1 quelque chose trouvé, 2 le fichier est illisible.</translation>
+    </message>
+    <message>
+        <source>Check FILE; the same as giving FILE.</source>
+        <translation>Vérifier FICHIER ; revient à donner FICHIER.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>The resources file to check.</source>
+        <translation>Le fichier de ressources à vérifier.</translation>
+    </message>
+    <message>
+        <source>give FILE or --file FILE, not both</source>
+        <translation>donnez FICHIER ou --file FICHIER, pas les deux</translation>
+    </message>
+    <message>
+        <source>%1: no file yet; the built-in values apply</source>
+        <translation>%1 : pas encore de fichier ; les valeurs intégrées s’appliquent</translation>
+    </message>
+    <message>
+        <source>%1: 1 problem found</source>
+        <translation>%1 : 1 problème trouvé</translation>
+    </message>
+    <message>
+        <source>it is added as a category of its own</source>
+        <translation>elle est ajoutée comme catégorie à part</translation>
+    </message>
+    <message>
+        <source>its look is stored, but no line type uses it</source>
+        <translation>son aspect est stocké, mais aucun type de ligne ne l’utilise</translation>
+    </message>
+    <message>
+        <source>%1: no problems found</source>
+        <translation>%1 : aucun problème trouvé</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems found</source>
+        <translation>%1 : %2 problèmes trouvés</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Files:
+  %1
+      The user&apos;s resources file, laid over the built-in values; --file FILE
+      names another one in its place.
+
+Exit status:
+  0  success
+  1  the command failed, or found what it looks for (check: problems)
+  2  bad arguments, or a file that cannot be read; nothing was written
+</source>
+        <translation>Fichiers :
+  %1
+      Le fichier de ressources de l’utilisateur, posé sur les valeurs intégrées ;
+      --file FICHIER en désigne un autre à sa place.
+
+Code de sortie :
+  0  succès
+  1  la commande a échoué, ou a trouvé ce qu’elle cherche (check : problèmes)
+  2  arguments erronés, ou fichier illisible ; rien n’a été écrit
+</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show this help with the files and exit codes, and exit.</source>
+        <translation>Afficher cette aide avec les fichiers et les codes de sortie, et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1%2&apos; (did you mean &apos;%3%4&apos;?)</source>
+        <translation>option inconnue &apos;%1%2&apos; (vouliez-vous dire &apos;%3%4&apos; ?)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1%2&apos; (see &apos;%3 --help&apos;)</source>
+        <translation>option inconnue &apos;%1%2&apos; (voir &apos;%3 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 (see &apos;%2 --help&apos;)</source>
+        <translation>%1 (voir &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see &apos;%2 --help&apos;)</source>
+        <translation>argument inattendu &apos;%1&apos; (voir &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>missing %1 (%2)</source>
+        <translation>%1 manque (%2)</translation>
+    </message>
+    <message>
+        <source>missing %1 (see &apos;%2 --help&apos;)</source>
+        <translation>%1 manque (voir &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>--file needs a file name</source>
+        <translation>--file demande un nom de fichier</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Print every line type and category with its current look.</source>
+        <translation>Afficher chaque type de ligne et chaque catégorie avec son aspect actuel.</translation>
+    </message>
+    <message>
+        <source>Print the current (or built-in) value of one key.</source>
+        <translation>Afficher la valeur actuelle (ou intégrée) d’une clé.</translation>
+    </message>
+    <message>
+        <source>Print every key, one a line.</source>
+        <translation>Afficher chaque clé, une par ligne.</translation>
+    </message>
+    <message>
+        <source>Draw the current resources into a PNG, JPEG, BMP or SVG file.</source>
+        <translation>Dessiner les ressources actuelles dans un fichier PNG, JPEG, BMP ou SVG.</translation>
+    </message>
+    <message>
+        <source>List what a resources file holds that the library would take silently.</source>
+        <translation>Lister ce qu’un fichier de ressources contient que la bibliothèque prendrait en silence.</translation>
+    </message>
+    <message>
+        <source>Set a category colour in the resources file.</source>
+        <translation>Définir une couleur de catégorie dans le fichier de ressources.</translation>
+    </message>
+    <message>
+        <source>Set a line type&apos;s colour and pen style in the resources file.</source>
+        <translation>Définir la couleur et le style de trait d’un type de ligne dans le fichier de ressources.</translation>
+    </message>
+    <message>
+        <source>Remove a key&apos;s entries from the resources file.</source>
+        <translation>Retirer les entrées d’une clé du fichier de ressources.</translation>
+    </message>
+    <message>
+        <source>Write the current colours as a GIMP palette or as JSON.</source>
+        <translation>Écrire les couleurs actuelles en palette GIMP ou en JSON.</translation>
+    </message>
+    <message>
+        <source>Lay another resources file&apos;s entries over the resources file.</source>
+        <translation>Poser les entrées d’un autre fichier de ressources sur le fichier de ressources.</translation>
+    </message>
+    <message>
+        <source>Follow the resources file and print every change.</source>
+        <translation>Suivre le fichier de ressources et afficher chaque modification.</translation>
+    </message>
+    <message>
+        <source>Check that every colour vision tells the line types apart; suggest colours.</source>
+        <translation>Vérifier que chaque vision des couleurs distingue les types de ligne ; proposer des couleurs.</translation>
+    </message>
+    <message>
+        <source>Show the help of the tool or of one command.</source>
+        <translation>Afficher l’aide de l’outil ou d’une commande.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingResources</name>
+    <message>
+        <source>Shows the drawing resources (line looks and category colours) that the
+color_management library gives its host, with the user&apos;s resources file
+($HOME/.ZEBResources) laid over the built-in values, and checks and edits
+that file.
+
+Commands:
+</source>
+        <translation>Affiche les ressources de dessin (aspects de ligne et couleurs de catégorie) que
+la bibliothèque color_management donne à son hôte, avec le fichier de ressources
+de l’utilisateur ($HOME/.ZEBResources) posé sur les valeurs intégrées, et vérifie
+et modifie ce fichier.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+Run &apos;%1 &lt;command&gt; --help&apos; for a command&apos;s options.</source>
+        <translation>
+&apos;%1 &lt;commande&gt; --help&apos; affiche les options d’une commande.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (see &apos;%2 --help&apos;)</source>
+        <translation>commande inconnue &apos;%1&apos; (voir &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (did you mean &apos;%2&apos;?)</source>
+        <translation>commande inconnue &apos;%1&apos; (vouliez-vous dire &apos;%2&apos; ?)</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>commande</translation>
+    </message>
+    <message>
+        <source>The command to run (see above).</source>
+        <translation>La commande à exécuter (voir ci-dessus).</translation>
+    </message>
+    <message>
+        <source>&lt;command&gt; [command options]</source>
+        <translation>&lt;commande&gt; [options de la commande]</translation>
+    </message>
+    <message>
+        <source>no command given (see &apos;%1 --help&apos;)</source>
+        <translation>aucune commande donnée (voir &apos;%1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>Show the help of the tool, or of COMMAND.</source>
+        <translation>Afficher l’aide de l’outil, ou de COMMANDE.</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>COMMANDE</translation>
+    </message>
+    <message>
+        <source>The command to describe.</source>
+        <translation>La commande à décrire.</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source> (removed 1 later repeat)</source>
+        <translation> (1 répétition ultérieure retirée)</translation>
+    </message>
+    <message>
+        <source> (removed %1 later repeats)</source>
+        <translation> (%1 répétitions ultérieures retirées)</translation>
+    </message>
+    <message>
+        <source> (removed 1 entry)</source>
+        <translation> (1 entrée retirée)</translation>
+    </message>
+    <message>
+        <source> (removed %1 entries)</source>
+        <translation> (%1 entrées retirées)</translation>
+    </message>
+    <message>
+        <source>bad COLOUR &apos;%1&apos; (expected #rrggbb)</source>
+        <translation>COULEUR &apos;%1&apos; erronée (attendu #rrggbb)</translation>
+    </message>
+    <message>
+        <source>Edit FILE in place instead of the user&apos;s resources file.</source>
+        <translation>Modifier FICHIER sur place au lieu du fichier de ressources de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <translation>COULEUR</translation>
+    </message>
+    <message>
+        <source>The colour, #rrggbb.</source>
+        <translation>La couleur, #rrggbb.</translation>
+    </message>
+    <message>
+        <source>quote it: &apos;#rrggbb&apos;</source>
+        <translation>entre guillemets : &apos;#rrggbb&apos;</translation>
+    </message>
+    <message>
+        <source>Set the colour of category KEY (a built-in key such as lib07 or
+usericon1) in the user&apos;s resources file, $HOME/.ZEBResources. COLOUR is
+#rrggbb; quote it, the shell takes a bare # for a comment.</source>
+        <translation>Définit la couleur de la catégorie CLÉ (une clé intégrée comme lib07 ou
+usericon1) dans le fichier de ressources de l’utilisateur, $HOME/.ZEBResources.
+COULEUR est #rrggbb ; mettez-la entre guillemets, le shell prend un # seul pour
+un commentaire.</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>CLÉ</translation>
+    </message>
+    <message>
+        <source>The category key.</source>
+        <translation>La clé de catégorie.</translation>
+    </message>
+    <message>
+        <source>%1: already %2; nothing changed</source>
+        <translation>%1 : déjà %2 ; rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Set the look of line type KEY (such as hflow or signal) in the user&apos;s
+resources file, $HOME/.ZEBResources. COLOUR is #rrggbb; quote it, the
+shell takes a bare # for a comment. PENSTYLE is a number from 0 to 6 or
+Qt&apos;s name of it, in any letter case:
+%1.</source>
+        <translation>Définit l’aspect du type de ligne CLÉ (comme hflow ou signal) dans le fichier
+de ressources de l’utilisateur, $HOME/.ZEBResources. COULEUR est #rrggbb ;
+mettez-la entre guillemets, le shell prend un # seul pour un commentaire.
+STYLE est un nombre de 0 à 6 ou son nom dans Qt, en majuscules ou minuscules :
+%1.</translation>
+    </message>
+    <message>
+        <source>The line-type key.</source>
+        <translation>La clé du type de ligne.</translation>
+    </message>
+    <message>
+        <source>PENSTYLE</source>
+        <translation>STYLE</translation>
+    </message>
+    <message>
+        <source>The pen style, 0 to 6 or its name.</source>
+        <translation>Le style de trait, 0 à 6 ou son nom.</translation>
+    </message>
+    <message>
+        <source>bad PENSTYLE &apos;%1&apos; (expected 0 to 6 or one of %2)</source>
+        <translation>STYLE &apos;%1&apos; erroné (attendu 0 à 6 ou l’un de %2)</translation>
+    </message>
+    <message>
+        <source>Remove every entry named KEY from the category colours and the line
+looks of the user&apos;s resources file, $HOME/.ZEBResources, so that the
+built-in value applies again. KEY may also be one that has no built-in
+value, to drop a stray entry.</source>
+        <translation>Retire chaque entrée nommée CLÉ des couleurs de catégorie et des aspects de
+ligne du fichier de ressources de l’utilisateur, $HOME/.ZEBResources, pour que
+la valeur intégrée s’applique de nouveau. CLÉ peut aussi être une clé sans
+valeur intégrée, pour retirer une entrée égarée.</translation>
+    </message>
+    <message>
+        <source>The category or line-type key.</source>
+        <translation>La clé de catégorie ou de type de ligne.</translation>
+    </message>
+    <message>
+        <source>%1: no entry to remove, there is no %2</source>
+        <translation>%1 : aucune entrée à retirer, il n’y a pas de %2</translation>
+    </message>
+    <message>
+        <source>%1: no entry in %2; nothing changed</source>
+        <translation>%1 : aucune entrée dans %2 ; rien n’a changé</translation>
+    </message>
+    <message>
+        <source>no built-in value</source>
+        <translation>pas de valeur intégrée</translation>
+    </message>
+</context>
+<context>
+    <name>EditTarget</name>
+    <message>
+        <source>%1: is not a regular file</source>
+        <translation>%1 : n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is left unchanged (see &apos;%1 check&apos;)</source>
+        <translation>il reste inchangé (voir &apos;%1 check&apos;)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open Another File...</source>
+        <translation>&amp;Ouvrir un autre fichier...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>%1 could not be written; the file is as it was.</source>
+        <translation>%1 n’a pas pu être écrit ; le fichier est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>&amp;Revenir</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Apply to This Program</source>
+        <translation>&amp;Appliquer à ce programme</translation>
+    </message>
+    <message>
+        <source>%1[*] - Drawing resources editor</source>
+        <translation>%1[*] - Éditeur de ressources de dessin</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Open a resources file</source>
+        <translation>Ouvrir un fichier de ressources</translation>
+    </message>
+    <message>
+        <source>Save the resources as</source>
+        <translation>Enregistrer les ressources sous</translation>
+    </message>
+</context>
+<context>
+    <name>GetCommand</name>
+    <message>
+        <source>unknown key &apos;%1&apos; (see &apos;%2 list-keys&apos;)</source>
+        <translation>clé inconnue &apos;%1&apos; (voir &apos;%2 list-keys&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos; (did you mean the line type &apos;%2&apos;?)</source>
+        <translation>clé inconnue &apos;%1&apos; (vouliez-vous dire le type de ligne &apos;%2&apos; ?)</translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos; (did you mean the category &apos;%2&apos;?)</source>
+        <translation>clé inconnue &apos;%1&apos; (vouliez-vous dire la catégorie &apos;%2&apos; ?)</translation>
+    </message>
+    <message>
+        <source>Print the current value of KEY: a category&apos;s colour (#rrggbb), or a line
+type&apos;s colour and pen style (#rrggbb DashLine). Exit status 1 for a key
+that has no value.</source>
+        <translation>Affiche la valeur actuelle de CLÉ : la couleur d’une catégorie (#rrggbb), ou la
+couleur et le style de trait d’un type de ligne (#rrggbb DashLine). Code de sortie 1
+pour une clé sans valeur.</translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>Poser FICHIER sur les valeurs intégrées au lieu du fichier de ressources de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>Print the built-in value instead.</source>
+        <translation>Afficher plutôt la valeur intégrée.</translation>
+    </message>
+    <message>
+        <source>Print the key&apos;s whole state as JSON, as show --json does.</source>
+        <translation>Afficher tout l’état de la clé en JSON, comme show --json.</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>CLÉ</translation>
+    </message>
+    <message>
+        <source>A category or line-type key.</source>
+        <translation>Une clé de catégorie ou de type de ligne.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no built-in value</source>
+        <translation>&apos;%1&apos; n’a pas de valeur intégrée</translation>
+    </message>
+    <message>
+        <source>Print every key, one a line, in the order that show uses: the line
+types, then the categories, each followed by those that only the
+resources file names.</source>
+        <translation>Affiche chaque clé, une par ligne, dans l’ordre de show : les types de
+ligne, puis les catégories, chacun suivi de ceux que seul le fichier de
+ressources nomme.</translation>
+    </message>
+    <message>
+        <source>Only the category keys.</source>
+        <translation>Seulement les clés de catégorie.</translation>
+    </message>
+    <message>
+        <source>Only the line-type keys.</source>
+        <translation>Seulement les clés de type de ligne.</translation>
+    </message>
+    <message>
+        <source>--categories and --line-types exclude each other</source>
+        <translation>--categories et --line-types s’excluent</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>unknown category &apos;%1&apos;</source>
+        <translation>catégorie inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown line type &apos;%1&apos;</source>
+        <translation>type de ligne inconnu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a line type, not a category (set-line and get take it)</source>
+        <translation>&apos;%1&apos; est un type de ligne, pas une catégorie (set-line et get le prennent)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a category, not a line type (set-category and get take it)</source>
+        <translation>&apos;%1&apos; est une catégorie, pas un type de ligne (set-category et get la prennent)</translation>
+    </message>
+    <message>
+        <source> (did you mean &apos;%1&apos;?)</source>
+        <translation> (vouliez-vous dire &apos;%1&apos; ?)</translation>
+    </message>
+    <message>
+        <source> (see &apos;drawing-resources list-keys --categories&apos;)</source>
+        <translation> (voir &apos;drawing-resources list-keys --categories&apos;)</translation>
+    </message>
+    <message>
+        <source> (see &apos;drawing-resources list-keys --line-types&apos;)</source>
+        <translation> (voir &apos;drawing-resources list-keys --line-types&apos;)</translation>
+    </message>
+    <message>
+        <source>cannot make a temporary folder: %1</source>
+        <translation>impossible de créer un dossier temporaire : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to a temporary folder</source>
+        <translation>impossible de copier %1 dans un dossier temporaire</translation>
+    </message>
+</context>
+<context>
+    <name>LegibilityCommand</name>
+    <message>
+        <source>VISION</source>
+        <translation>VISION</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LIGNE</translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <translation>COULEUR</translation>
+    </message>
+    <message>
+        <source>PEN STYLE</source>
+        <translation>STYLE DE TRAIT</translation>
+    </message>
+    <message>
+        <source>dE2000</source>
+        <translation>dE2000</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>CLÉ</translation>
+    </message>
+    <message>
+        <source>CONTRAST</source>
+        <translation>CONTRASTE</translation>
+    </message>
+    <message>
+        <source>%1 : 1</source>
+        <translation>%1 : 1</translation>
+    </message>
+    <message>
+        <source>Categories that normal vision tells apart and a simulated vision does not:</source>
+        <translation>Catégories que la vision normale distingue et qu’une vision simulée ne distingue pas :</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>CATÉGORIES</translation>
+    </message>
+    <message>
+        <source>NORMAL dE</source>
+        <translation>dE NORMAL</translation>
+    </message>
+    <message>
+        <source>PAIRS</source>
+        <translation>PAIRES</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>MEAN</source>
+        <translation>MOYENNE</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>Legibility against %1 (colours closer than dE2000 %2 count as confused)</source>
+        <translation>Lisibilité sur %1 (les couleurs plus proches que dE2000 %2 sont comptées comme confondues)</translation>
+    </message>
+    <message>
+        <source>Line types that cannot be told apart (same pen style):</source>
+        <translation>Types de ligne impossibles à distinguer (même style de trait) :</translation>
+    </message>
+    <message>
+        <source>Line types below 3 : 1 against the canvas:</source>
+        <translation>Types de ligne sous 3 : 1 par rapport au fond :</translation>
+    </message>
+    <message>
+        <source>Line types told apart by the pen style only:</source>
+        <translation>Types de ligne distingués par le seul style de trait :</translation>
+    </message>
+    <message>
+        <source>Categories below 3 : 1 against the canvas:</source>
+        <translation>Catégories sous 3 : 1 par rapport au fond :</translation>
+    </message>
+    <message>
+        <source>Pairwise dE2000 between line types:</source>
+        <translation>dE2000 entre types de ligne, deux à deux :</translation>
+    </message>
+    <message>
+        <source>Pairwise dE2000 between distinct category colours:</source>
+        <translation>dE2000 entre couleurs de catégorie distinctes, deux à deux :</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Line clashes: %1; low-contrast lines: %2; pen-style-only pairs: %3; confused category pairs: %4; low-contrast categories: %5</source>
+        <translation>Lignes confondues : %1 ; lignes peu contrastées : %2 ; paires distinguées par le seul style de trait : %3 ; paires de catégories confondues : %4 ; catégories peu contrastées : %5</translation>
+    </message>
+    <message>
+        <source>Check whether every user can tell the line types and categories apart: colours
+are compared with CIEDE2000 in CIE Lab (D50), as seen with normal vision and as
+simulated for protanopia, deuteranopia and tritanopia (Machado et al. 2009,
+severity 1). Two line types closer than the threshold clash when their pen
+styles are the same and are told apart by the pen style only when they differ;
+categories are reported only where normal vision tells them apart and a
+simulated vision does not; lines and categories below 3 : 1 contrast against
+the canvas (WCAG 2.1) are reported too. Exit status 0 when no line types clash
+and every line keeps 3 : 1, 1 when some do not (the category and pen-style-only
+findings are reported but do not count), 2 on a bad argument.
+
+With --suggest, print the set-line commands for the nearest line colours (the
+smallest total dE2000 change, pen styles kept, all inside sRGB) with no line
+clash in any of the four visions and 3 : 1 against the canvas; the commands
+edit the checked file (--file FILE, else the user&apos;s). Exit status 1 when no
+such colours were found.</source>
+        <translation>Vérifie que chaque utilisateur distingue les types de ligne et les catégories : les
+couleurs sont comparées avec CIEDE2000 dans CIE Lab (D50), telles que les voit la
+vision normale et telles que simulées pour la protanopie, la deutéranopie et la
+tritanopie (Machado et al. 2009, sévérité 1). Deux types de ligne plus proches que
+le seuil sont confondus quand leurs styles de trait sont les mêmes, et distingués
+par le seul style de trait quand ils diffèrent ; les catégories ne sont signalées
+que là où la vision normale les distingue et une vision simulée non ; les lignes et
+catégories sous un contraste de 3 : 1 par rapport au fond (WCAG 2.1) sont aussi
+signalées. Code de sortie 0 quand aucun type de ligne n’est confondu et que chaque
+ligne garde 3 : 1, 1 sinon (les constats sur les catégories et le seul style de
+trait sont signalés mais ne comptent pas), 2 pour un argument erroné.
+
+Avec --suggest, affiche les commandes set-line des couleurs de ligne les plus
+proches (la plus petite variation totale de dE2000, styles de trait gardés, tout
+dans sRGB) sans ligne confondue dans aucune des quatre visions et à 3 : 1 par
+rapport au fond ; les commandes modifient le fichier vérifié (--file FICHIER, sinon
+celui de l’utilisateur). Code de sortie 1 si aucune telle couleur n’a été trouvée.</translation>
+    </message>
+    <message>
+        <source>Check FILE laid over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>Vérifier FICHIER posé sur les valeurs intégrées au lieu du fichier de ressources de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>The canvas colour, #rrggbb (default #ffffff).</source>
+        <translation>La couleur du fond, #rrggbb (par défaut #ffffff).</translation>
+    </message>
+    <message>
+        <source>normal, protanopia, deuteranopia, tritanopia or all (default all).</source>
+        <translation>normal, protanopia, deuteranopia, tritanopia ou all (par défaut all).</translation>
+    </message>
+    <message>
+        <source>The dE2000 below which two colours count as confused (default 10).</source>
+        <translation>Le dE2000 sous lequel deux couleurs sont comptées comme confondues (par défaut 10).</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>Print the result as JSON.</source>
+        <translation>Afficher le résultat en JSON.</translation>
+    </message>
+    <message>
+        <source>Suggest line colours that every vision tells apart.</source>
+        <translation>Proposer des couleurs de ligne que chaque vision distingue.</translation>
+    </message>
+    <message>
+        <source>With --suggest, also write the checked resources file with the suggested line looks to FILE.</source>
+        <translation>Avec --suggest, écrire aussi dans FICHIER le fichier de ressources vérifié avec les aspects de ligne proposés.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>bad COLOUR &apos;%1&apos; for --background (expected #rrggbb, quoted)</source>
+        <translation>COULEUR &apos;%1&apos; erronée pour --background (attendu #rrggbb, entre guillemets)</translation>
+    </message>
+    <message>
+        <source>bad VISION &apos;%1&apos; (expected normal, protanopia, deuteranopia, tritanopia or all)</source>
+        <translation>VISION &apos;%1&apos; erronée (attendu normal, protanopia, deuteranopia, tritanopia ou all)</translation>
+    </message>
+    <message>
+        <source>bad DE &apos;%1&apos; for --threshold (expected a number above 0, at most 100)</source>
+        <translation>DE &apos;%1&apos; erroné pour --threshold (attendu un nombre au-dessus de 0, au plus 100)</translation>
+    </message>
+    <message>
+        <source>--output needs --suggest</source>
+        <translation>--output demande --suggest</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1 is not taken as a resources file, so nothing is written (see &apos;%2 check&apos;)</source>
+        <translation>%1 n’est pas pris comme fichier de ressources, donc rien n’est écrit (voir &apos;%2 check&apos;)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source># %n line colour(s) to change: no clash in any vision and 3 : 1 against %1; total dE2000 change %2, largest %3</source>
+        <translation>
+            <numerusform># %n couleur de ligne à changer : aucune confusion dans aucune vision et 3 : 1 par rapport à %1 ; variation totale de dE2000 %2, la plus grande %3</numerusform>
+            <numerusform># %n couleurs de ligne à changer : aucune confusion dans aucune vision et 3 : 1 par rapport à %1 ; variation totale de dE2000 %2, la plus grande %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no line colours found that every vision tells apart at dE2000 %1; the colours above clash least (try a lower --threshold)</source>
+        <translation>aucune couleur de ligne trouvée que chaque vision distingue à dE2000 %1 ; les couleurs ci-dessus se confondent le moins (essayez un --threshold plus bas)</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorCommand</name>
+    <message>
+        <source>Follow the user&apos;s resources file, $HOME/.ZEBResources, as a host that follows it
+does, and print one line for every key whose value changes (&quot;lib07: #cc3333 -&gt;
+#1e90ff&quot;), until interrupted. A written file that the library refuses is
+reported and changes nothing.</source>
+        <translation>Suit le fichier de ressources de l’utilisateur, $HOME/.ZEBResources, comme le fait un
+hôte qui le suit, et affiche une ligne pour chaque clé dont la valeur change
+(&quot;lib07: #cc3333 -&gt; #1e90ff&quot;), jusqu’à interruption. Un fichier écrit que la
+bibliothèque refuse est signalé et ne change rien.</translation>
+    </message>
+    <message>
+        <source>%1 (the values stay as they were)</source>
+        <translation>%1 (les valeurs restent telles quelles)</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyle</name>
+    <message>
+        <source>%1 (no pen style)</source>
+        <translation>%1 (pas de style de trait)</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1 : %2 ; %3</translation>
+    </message>
+    <message>
+        <source>the whole file is ignored</source>
+        <translation>tout le fichier est ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>RenderCommand</name>
+    <message>
+        <source>Drawing resources</source>
+        <translation>Ressources de dessin</translation>
+    </message>
+    <message>
+        <source>Draw one sheet of the current resources, the user&apos;s resources file included, into
+OUTPUT: every line type with a stretch of its line, its name and its port glyph in
+the four faces, then a chip for every category colour. Values that differ from the
+built-in ones are marked. The extension picks the format: .png, .jpg or .jpeg,
+.bmp, or .svg (sharp at any size). Needs no display.</source>
+        <translation>Dessine une feuille des ressources actuelles, fichier de ressources de l’utilisateur
+compris, dans SORTIE : chaque type de ligne avec un bout de sa ligne, son nom et son
+symbole de port sur les quatre faces, puis une pastille pour chaque couleur de
+catégorie. Les valeurs qui diffèrent des valeurs intégrées sont marquées.
+L’extension choisit le format : .png, .jpg ou .jpeg, .bmp, ou .svg (net à toute
+taille). N’a besoin d’aucun écran.</translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>Poser FICHIER sur les valeurs intégrées au lieu du fichier de ressources de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>Draw the sheet as a person with VISION sees it: normal, protanopia, deuteranopia or tritanopia (Machado et al. 2009, severity 1).</source>
+        <translation>Dessiner la feuille comme la voit une personne de VISION : normal, protanopia, deuteranopia ou tritanopia (Machado et al. 2009, sévérité 1).</translation>
+    </message>
+    <message>
+        <source>VISION</source>
+        <translation>VISION</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>The picture to write: .png, .jpg, .bmp or .svg.</source>
+        <translation>L’image à écrire : .png, .jpg, .bmp ou .svg.</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of &apos;%1&apos; (name it .png, .jpg, .bmp or .svg)</source>
+        <translation>format de &apos;%1&apos; inconnu (nommez-le .png, .jpg, .bmp ou .svg)</translation>
+    </message>
+    <message>
+        <source>bad VISION &apos;%1&apos; (expected normal, protanopia, deuteranopia or tritanopia)</source>
+        <translation>VISION &apos;%1&apos; erronée (attendu normal, protanopia, deuteranopia ou tritanopia)</translation>
+    </message>
+    <message>
+        <source>--vision needs a picture of pixels (name it .png, .jpg or .bmp)</source>
+        <translation>--vision demande une image en pixels (nommez-la .png, .jpg ou .bmp)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>RenderSheet</name>
+    <message>
+        <source>invalid</source>
+        <translation>non valide</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Drawing resources</source>
+        <translation>Ressources de dessin</translation>
+    </message>
+    <message>
+        <source>current values, the user&apos;s resources file included; * differs from the built-in value</source>
+        <translation>valeurs actuelles, fichier de ressources de l’utilisateur compris ; * diffère de la valeur intégrée</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Line type: key, colour, pen</source>
+        <translation>Type de ligne : clé, couleur, trait</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>droit</translation>
+    </message>
+    <message>
+        <source>turned 90°</source>
+        <translation>tourné de 90°</translation>
+    </message>
+    <message>
+        <source>turned 180°</source>
+        <translation>tourné de 180°</translation>
+    </message>
+    <message>
+        <source>turned 270°</source>
+        <translation>tourné de 270°</translation>
+    </message>
+    <message>
+        <source>port type only, drawn in %1</source>
+        <translation>type de port seulement, dessiné en %1</translation>
+    </message>
+    <message>
+        <source>Category colours</source>
+        <translation>Couleurs de catégorie</translation>
+    </message>
+    <message>
+        <source>A black frame and * mark a colour or look that differs from the built-in value.</source>
+        <translation>Un cadre noir et * marquent une couleur ou un aspect qui diffère de la valeur intégrée.</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesState</name>
+    <message>
+        <source>%1 (the built-in values apply; see &apos;%2 check&apos;)</source>
+        <translation>%1 (les valeurs intégrées s’appliquent ; voir &apos;%2 check&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCommand</name>
+    <message>
+        <source>Resources file: %1</source>
+        <translation>Fichier de ressources : %1</translation>
+    </message>
+    <message>
+        <source>Resources file: %1 (none yet; the built-in values apply)</source>
+        <translation>Fichier de ressources : %1 (pas encore ; les valeurs intégrées s’appliquent)</translation>
+    </message>
+    <message>
+        <source>Resources file: %1 (ignored; the built-in values apply)</source>
+        <translation>Fichier de ressources : %1 (ignoré ; les valeurs intégrées s’appliquent)</translation>
+    </message>
+    <message>
+        <source>Line types</source>
+        <translation>Types de ligne</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>CLÉ</translation>
+    </message>
+    <message>
+        <source>DISPLAY TEXT</source>
+        <translation>TEXTE AFFICHÉ</translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <translation>COULEUR</translation>
+    </message>
+    <message>
+        <source>PEN STYLE</source>
+        <translation>STYLE DE TRAIT</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>* differs from the built-in value, or has none</source>
+        <translation>* diffère de la valeur intégrée, ou n’en a pas</translation>
+    </message>
+    <message>
+        <source>Print every line type (key, display text, colour, pen style) and every category
+(key, colour) as the user&apos;s resources file leaves them, in the order of list-keys.
+Rows marked * differ from the built-in value or have none. The first line names
+the file and says whether there is none yet or it is ignored.</source>
+        <translation>Affiche chaque type de ligne (clé, texte affiché, couleur, style de trait) et chaque
+catégorie (clé, couleur) tels que les laisse le fichier de ressources de
+l’utilisateur, dans l’ordre de list-keys. Les lignes marquées * diffèrent de la
+valeur intégrée ou n’en ont pas. La première ligne nomme le fichier et dit s’il
+n’existe pas encore ou s’il est ignoré.</translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>Poser FICHIER sur les valeurs intégrées au lieu du fichier de ressources de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>Print the whole state as JSON (see the manual page).</source>
+        <translation>Afficher tout l’état en JSON (voir la page de manuel).</translation>
+    </message>
+</context>
+<context>
+    <name>TransferCommands</name>
+    <message>
+        <source>Write the current colours of every line type and category to OUTPUT: as a GIMP
+palette (.gpl, which GIMP, Inkscape, Krita and Scribus read), or as the JSON of
+show --json. --format names the format, else the extension does. OUTPUT &apos;-&apos; is
+standard output.</source>
+        <translation>Écrit les couleurs actuelles de chaque type de ligne et de chaque catégorie dans
+SORTIE : en palette GIMP (.gpl, que lisent GIMP, Inkscape, Krita et Scribus), ou
+dans le JSON de show --json. --format nomme le format, sinon l’extension. SORTIE
+&apos;-&apos; est la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>Poser FICHIER sur les valeurs intégrées au lieu du fichier de ressources de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>gpl or json.</source>
+        <translation>gpl ou json.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>The file to write, or - for standard output.</source>
+        <translation>Le fichier à écrire, ou - pour la sortie standard.</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (expected gpl or json)</source>
+        <translation>format inconnu &apos;%1&apos; (attendu gpl ou json)</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of &apos;%1&apos; (name it .gpl or .json, or give --format)</source>
+        <translation>format de &apos;%1&apos; inconnu (nommez-le .gpl ou .json, ou donnez --format)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Lay the resources file SOURCE (a colleague&apos;s, say) over the user&apos;s resources
+file: each entry of SOURCE replaces the user&apos;s entries of that name, or is added;
+every other entry stays as it was. Prints each value that changes. SOURCE is read
+with the library&apos;s rules; one that it would ignore imports nothing.</source>
+        <translation>Pose le fichier de ressources SOURCE (celui d’un collègue, par exemple) sur le
+fichier de ressources de l’utilisateur : chaque entrée de SOURCE remplace les
+entrées de ce nom de l’utilisateur, ou est ajoutée ; toute autre entrée reste telle
+quelle. Affiche chaque valeur qui change. SOURCE est lu selon les règles de la
+bibliothèque ; un fichier qu’elle ignorerait n’importe rien.</translation>
+    </message>
+    <message>
+        <source>Import into FILE instead of the user&apos;s resources file.</source>
+        <translation>Importer dans FICHIER au lieu du fichier de ressources de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SOURCE</translation>
+    </message>
+    <message>
+        <source>The resources file to import.</source>
+        <translation>Le fichier de ressources à importer.</translation>
+    </message>
+    <message>
+        <source>nothing is imported (see &apos;%1 check %2&apos;)</source>
+        <translation>rien n’est importé (voir &apos;%1 check %2&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 holds everything in %2 already; nothing changed</source>
+        <translation>%1 contient déjà tout %2 ; rien n’a changé</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 keys from %4 changed</source>
+        <translation>%1 : %2 des %3 clés de %4 ont changé</translation>
+    </message>
+</context>
+<context>
+    <name>cm_editor::CategoryGrid</name>
+    <message>
+        <source>No category matches the filter.</source>
+        <translation>Aucune catégorie ne correspond au filtre.</translation>
+    </message>
+    <message>
+        <source>Filter: lib1, usericon, supercomponent...</source>
+        <translation>Filtre : lib1, usericon, supercomponent...</translation>
+    </message>
+    <message>
+        <source>Filter the categories by key</source>
+        <translation>Filtrer les catégories par clé</translation>
+    </message>
+    <message>
+        <source>Colour of the category %1</source>
+        <translation>Couleur de la catégorie %1</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset the category %1 to its built-in colour</source>
+        <translation>Remettre la catégorie %1 à sa couleur intégrée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>non valide</translation>
+    </message>
+    <message>
+        <source>Differs from the built-in colour, or has none</source>
+        <translation>Diffère de la couleur intégrée, ou n’en a pas</translation>
+    </message>
+</context>
+<context>
+    <name>cm_editor::LineTable</name>
+    <message>
+        <source>Sample of %1</source>
+        <translation>Échantillon de %1</translation>
+    </message>
+    <message>
+        <source>Port glyph of %1 at the four faces</source>
+        <translation>Symbole de port de %1 sur les quatre faces</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&lt;small&gt;%2&lt;/small&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&lt;small&gt;%2&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Colour of %1</source>
+        <translation>Couleur de %1</translation>
+    </message>
+    <message>
+        <source>Choose the colour of %1</source>
+        <translation>Choisir la couleur de %1</translation>
+    </message>
+    <message>
+        <source>Pen style of %1</source>
+        <translation>Style de trait de %1</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset %1 to the built-in look</source>
+        <translation>Remettre %1 à son aspect intégré</translation>
+    </message>
+    <message>
+        <source>Differs from the built-in look, or has none</source>
+        <translation>Diffère de l’aspect intégré, ou n’en a pas</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>non valide</translation>
+    </message>
+    <message>
+        <source>Legibility: %1</source>
+        <translation>Lisibilité : %1</translation>
+    </message>
+</context>
+<context>
+    <name>cm_editor::PreviewDiagram</name>
+    <message>
+        <source>Preview of a diagram drawn with these values</source>
+        <translation>Aperçu d’un diagramme dessiné avec ces valeurs</translation>
+    </message>
+</context>
 </TS>

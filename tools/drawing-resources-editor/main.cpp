@@ -95,6 +95,8 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    // The window's texts and the line types' names in the user's language.
+    COMDrawingResources::installTranslator();
     // A change that another program (drawing-resources, a text editor)
     // makes to the user's file shows in the window at once.
     COMDrawingResources::getInstance()->setFollowingResourcesFile(true);
