@@ -99,8 +99,8 @@ void TestTranslations::catalogFinished()
 {
     QFETCH(QString, language);
 
-    QFile file(QStringLiteral(CM_TRANSLATIONS_DIR "/color_management_") + language +
-               QStringLiteral(".ts"));
+    QFile file(QStringLiteral(CM_TRANSLATIONS_DIR "/color_management_") + language
+               + QStringLiteral(".ts"));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     QXmlStreamReader ts(&file);
     QString context;
