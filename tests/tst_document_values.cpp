@@ -41,16 +41,10 @@ class TestDocumentValues : public QObject
 {
     Q_OBJECT
 
-private:
-    COMDrawingResources *registry = nullptr;
+    // Made after the test's fresh home is in place (see test_main.h).
+    COMDrawingResources *const registry = COMDrawingResources::getInstance();
 
 private slots:
-    void initTestCase()
-    {
-        registry = COMDrawingResources::getInstance();
-        QVERIFY(registry);
-    }
-
     void nullDocumentHoldsNothing()
     {
         const RESOURCES_VALUES values = ResourcesDocumentValues(QDomDocument());
@@ -128,8 +122,8 @@ private slots:
         QMap<QString, QPair<QColor, int>> linesBefore;
         for (const QString &name : namesIn(doc, QStringLiteral("LINE"))) {
             const LINE_LOOK *look = registry->getLineLook(name);
-            linesBefore.insert(name, look ? qMakePair(look->color, int(look->penStyle))
-                                          : qMakePair(QColor(), -1));
+            linesBefore.insert(
+                name, look ? qMakePair(look->color, int(look->penStyle)) : qMakePair(QColor(), -1));
         }
 
         QSignalSpy perEntry(registry, &COMDrawingResources::signalCategoryResourcesChanged);
@@ -142,9 +136,9 @@ private slots:
             const RESOURCES_CATEGORY_VALUE &entry = values.categories.at(i);
             QCOMPARE(perEntry.at(i).at(0).toString(), entry.name);
             const QColor announced = perEntry.at(i).at(1).value<QColor>();
-            QVERIFY2(sameColour(announced, entry.color),
-                     qPrintable(describe(announced) + QLatin1String(" != ")
-                                + describe(entry.color)));
+            QVERIFY2(
+                sameColour(announced, entry.color),
+                qPrintable(describe(announced) + QLatin1String(" != ") + describe(entry.color)));
             lastCategory.insert(entry.name, entry.color);
         }
         for (auto it = lastCategory.cbegin(); it != lastCategory.cend(); ++it) {

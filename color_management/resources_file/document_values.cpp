@@ -12,9 +12,9 @@ RESOURCES_VALUES ResourcesDocumentValues(const QDomDocument &doc)
     forEachCategoryEntry(doc, [&values](const QString &name, const QColor &colour) {
         values.categories.append(RESOURCES_CATEGORY_VALUE {name, colour});
     });
-    forEachLineEntry(doc, [&values](const QString &name, const QColor &colour,
-                                    Qt::PenStyle penStyle) {
-        values.lines.append(RESOURCES_LINE_VALUE {name, colour, penStyle});
-    });
+    forEachLineEntry(doc,
+                     [&values](const QString &name, const QColor &colour, Qt::PenStyle penStyle) {
+                         values.lines.append(RESOURCES_LINE_VALUE {name, colour, penStyle});
+                     });
     return values;
 }
