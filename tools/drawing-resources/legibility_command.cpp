@@ -11,6 +11,7 @@
 
 #include <COMDrawingResources.h>
 #include <COMLegibility.h>
+#include <COMResourcesWriter.h>
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -21,7 +22,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -324,21 +324,6 @@ void setLine(COMDrawingResources &registry, QDomDocument &doc, const LineEntry &
         named[i].parentNode().removeChild(named[i]);
 }
 
-bool writeDocument(const QDomDocument &doc, const QString &path, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    file.write(doc.toString(1).toUtf8());
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 // text in single quotes for a POSIX shell, a quote inside as '\''.
 QString shellQuoted(const QString &text)
 {
@@ -488,10 +473,9 @@ int runLegibility(const QStringList &arguments)
             if (suggestion.changedKeys.contains(suggestion.lines.at(i).key))
                 setLine(registry, doc, suggestion.lines.at(i));
         }
-        QString error;
-        if (!writeDocument(doc, output, &error))
-            return commandLine.failure(
-                LegibilityCommand::tr("cannot write %1: %2").arg(output, error));
+        // By the library's rules, as every resources file is written.
+        if (!WriteResourcesFile(doc, output))
+            return commandLine.failure(LegibilityCommand::tr("cannot write %1").arg(output));
     }
 
     if (commandLine.isSet(jsonOption)) {
