@@ -142,8 +142,7 @@ int runExport(const QStringList &arguments)
             "palette (.gpl, which GIMP, Inkscape, Krita and Scribus read), or as the JSON of\n"
             "show --json. --format names the format, else the extension does. OUTPUT '-' is\n"
             "standard output."));
-    commandLine.addFileOption(TransferCommands::tr(
-        "Lay FILE over the built-in values instead of the user's resources file."));
+    commandLine.addLaidOverFileOption();
     const QCommandLineOption formatOption(QStringLiteral("format"),
                                           TransferCommands::tr("gpl or json."),
                                           TransferCommands::tr("FORMAT"));
