@@ -25,16 +25,6 @@ QString describe(const QColor &colour)
     return colour.isValid() ? colour.name() : QStringLiteral("invalid");
 }
 
-// Every NAME of an element anywhere in the document, whatever its section.
-QStringList namesIn(const QDomDocument &doc, const QString &tag)
-{
-    QStringList names;
-    const QDomNodeList elements = doc.elementsByTagName(tag);
-    for (int i = 0; i < elements.count(); ++i)
-        names << elements.at(i).toElement().attribute(QStringLiteral("NAME"));
-    return names;
-}
-
 } // namespace
 
 class TestDocumentValues : public QObject
@@ -115,12 +105,12 @@ private slots:
 
         // What the tables held before, for the names values leaves out.
         QMap<QString, QColor> categoriesBefore;
-        for (const QString &name : namesIn(doc, QStringLiteral("CATEGORY"))) {
+        for (const QString &name : cm_test::entryNames(doc, QStringLiteral("CATEGORY"))) {
             const QColor *colour = registry->getCategoryColor(name);
             categoriesBefore.insert(name, colour ? *colour : QColor());
         }
         QMap<QString, QPair<QColor, int>> linesBefore;
-        for (const QString &name : namesIn(doc, QStringLiteral("LINE"))) {
+        for (const QString &name : cm_test::entryNames(doc, QStringLiteral("LINE"))) {
             const LINE_LOOK *look = registry->getLineLook(name);
             linesBefore.insert(
                 name, look ? qMakePair(look->color, int(look->penStyle)) : qMakePair(QColor(), -1));
