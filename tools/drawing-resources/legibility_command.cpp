@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
-#include <QDomNodeList>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -311,17 +310,7 @@ void setLine(COMDrawingResources &registry, QDomDocument &doc, const LineEntry &
 {
     QColor colour = line.colour;
     registry.replaceLineColorEntry(line.key, colour, line.penStyle, doc);
-    const QDomElement section
-        = doc.elementsByTagName(QStringLiteral("LINE_COLOR")).item(0).toElement();
-    const QDomNodeList entries = section.elementsByTagName(QStringLiteral("LINE"));
-    QList<QDomElement> named;
-    for (int i = 0; i < entries.size(); ++i) {
-        const QDomElement entry = entries.item(i).toElement();
-        if (entry.attribute(QStringLiteral("NAME")) == line.key)
-            named << entry;
-    }
-    for (int i = 1; i < named.size(); ++i)
-        named[i].parentNode().removeChild(named[i]);
+    removeLaterEntries(doc, QStringLiteral("LINE_COLOR"), QStringLiteral("LINE"), line.key);
 }
 
 // text in single quotes for a POSIX shell, a quote inside as '\''.

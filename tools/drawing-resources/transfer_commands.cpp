@@ -80,21 +80,6 @@ QString valueText(const Value &value, bool line)
     return line ? colour + QLatin1Char(' ') + penStyleName(value.penStyle) : colour;
 }
 
-// The entries of the first section of doc, in document order.
-QList<QDomElement> sectionEntries(const QDomDocument &doc, const QString &sectionTag,
-                                  const QString &entryTag)
-{
-    QList<QDomElement> entries;
-    const QDomElement section = cm_resources::firstElementBelow(doc, sectionTag);
-    if (!section.isNull()) {
-        cm_resources::forEachElementBelow(section, entryTag, [&entries](const QDomElement &entry) {
-            entries << entry;
-            return true;
-        });
-    }
-    return entries;
-}
-
 // Lays the entries of one section of source over target: each replaces
 // target's entries of its name (in the place of the first), or joins the
 // end of target's section. Returns the value each imported name gets.
