@@ -14,8 +14,10 @@
 #include "color_management_export.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QDomDocument>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 /*!
@@ -143,5 +145,80 @@ COLOR_MANAGEMENT_EXPORT RESOURCES_READ_RESULT ReadResourcesBytes(const QByteArra
     \sa RESOURCES_READ_STATUS
 */
 COLOR_MANAGEMENT_EXPORT QString DescribeResourcesReadStatus(RESOURCES_READ_STATUS status);
+
+/*!
+    \struct RESOURCES_CATEGORY_VALUE
+    \brief One category entry of a resources document, as applying the
+    document reads it.
+
+    \sa RESOURCES_VALUES, ResourcesDocumentValues()
+*/
+struct RESOURCES_CATEGORY_VALUE
+{
+    /*! The entry's NAME: the category key (empty when the entry has none). */
+    QString name;
+    /*! The colour the entry sets: R, G and B with alpha 255, or an invalid
+        colour when a component lies outside 0..255. A missing component or
+        one that is not a decimal number counts as 0. */
+    QColor color;
+};
+
+/*!
+    \struct RESOURCES_LINE_VALUE
+    \brief One line entry of a resources document, as applying the document
+    reads it.
+
+    \sa RESOURCES_VALUES, ResourcesDocumentValues()
+*/
+struct RESOURCES_LINE_VALUE
+{
+    /*! The entry's NAME: the line type (empty when the entry has none). */
+    QString name;
+    /*! The colour, read as RESOURCES_CATEGORY_VALUE::color is read. */
+    QColor color;
+    /*! PEN_STYLE in Qt's numbering: Qt::NoPen when it is missing, not a
+        number, negative or beyond Qt::MPenStyle. */
+    Qt::PenStyle penStyle = Qt::NoPen;
+};
+
+/*!
+    \struct RESOURCES_VALUES
+    \brief What a resources document lays over the registry's tables.
+
+    Every entry that COMDrawingResources::setResources() applies, in the
+    order in which it applies them: the CATEGORY entries below the first
+    CATEGORY_COLOR element anywhere in the document, and the LINE entries
+    below the first LINE_COLOR element, each list in document order.
+    Repeats are kept: when a name stands more than once, its last entry is
+    the one that holds after applying. Entries outside the first section of
+    their kind are not applied and are not listed.
+
+    A plain value that belongs to the caller.
+
+    \sa ResourcesDocumentValues()
+*/
+struct RESOURCES_VALUES
+{
+    /*! The category entries, in the order they are applied. */
+    QVector<RESOURCES_CATEGORY_VALUE> categories;
+    /*! The line entries, in the order they are applied. */
+    QVector<RESOURCES_LINE_VALUE> lines;
+};
+
+/*!
+    Returns the values that COMDrawingResources::setResources() would lay
+    over the tables for \a doc, without touching the registry: no table
+    changes and no signal is emitted. Both read the document through the
+    same code, so that a settings page can show what a file sets before it
+    is applied.
+
+    A null document, or one without sections, gives empty lists.
+
+    \reentrant Any thread may call it, for a document that no other thread
+    changes meanwhile.
+
+    \sa RESOURCES_VALUES, ReadResourcesFile(), COMDrawingResources::setResources()
+*/
+COLOR_MANAGEMENT_EXPORT RESOURCES_VALUES ResourcesDocumentValues(const QDomDocument &doc);
 
 #endif

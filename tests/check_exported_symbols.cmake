@@ -85,6 +85,8 @@ set(expected
     "COMLegibility::suggestLineColours(QVector<COMLegibility::LineEntry> const&, COMLegibility::Options const&)"
     "COMLegibility::lineEntries(COMDrawingResources const&)"
     "COMLegibility::categoryEntries(COMDrawingResources const&, QStringList const&)"
+    "ResourcesDocumentValues(QDomDocument const&)"
+    "WriteResourcesFile(QDomDocument const&, QString const&)"
     "GetDLLVersion_color_management")
 
 # Anything else defined must be a member of the class itself (constructor and

@@ -9,14 +9,11 @@
 // which reports the race itself.
 
 #include "COMDrawingResources.h"
+#include "reader_race.h"
 #include "test_main.h"
 
 #include <QDomDocument>
 #include <QtTest>
-
-#include <atomic>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -52,43 +49,32 @@ private slots:
             registry->registerComp(component(i), category(i));
         }
 
-        std::atomic<bool> done {false};
-        std::atomic<int> wrongColours {0};
-        std::atomic<qint64> lookups {0};
-        std::vector<std::thread> readers;
-        for (int r = 0; r < kReaders; ++r) {
-            readers.emplace_back([&, r] {
-                qint64 mine = 0;
-                for (int i = r; !done.load(std::memory_order_relaxed); ++i) {
-                    const QColor *colour = registry->getComponentColor(component(i % kCategories));
-                    if (!colour || colour->blue() != kMarkerBlue)
-                        wrongColours.fetch_add(1);
-                    ++mine;
+        const cm_test::RaceOutcome outcome = cm_test::raceReadersWith(
+            kReaders,
+            [&](int i) {
+                const QColor *colour = registry->getComponentColor(component(i % kCategories));
+                return !colour || colour->blue() != kMarkerBlue ? 1 : 0;
+            },
+            [&] {
+                for (int i = 0; i < kColourChanges; ++i)
+                    registry->setCategoryColor(category(i % kCategories),
+                                               QColor(i % 256, 0, kMarkerBlue));
+                for (int n = 0; n < kDocumentChanges; ++n) {
+                    QDomDocument doc;
+                    registry->initDocumentTree(doc, QStringLiteral("race"));
+                    for (int i = 0; i < kCategories; ++i) {
+                        QString key = category(i);
+                        QColor colour(n % 256, 1, kMarkerBlue);
+                        registry->replaceCategoryColorEntry(key, colour, doc);
+                    }
+                    registry->setResources(doc);
                 }
-                lookups.fetch_add(mine);
             });
-        }
 
-        for (int i = 0; i < kColourChanges; ++i)
-            registry->setCategoryColor(category(i % kCategories), QColor(i % 256, 0, kMarkerBlue));
-        for (int n = 0; n < kDocumentChanges; ++n) {
-            QDomDocument doc;
-            registry->initDocumentTree(doc, QStringLiteral("race"));
-            for (int i = 0; i < kCategories; ++i) {
-                QString key = category(i);
-                QColor colour(n % 256, 1, kMarkerBlue);
-                registry->replaceCategoryColorEntry(key, colour, doc);
-            }
-            registry->setResources(doc);
-        }
-        done = true;
-        for (std::thread &reader : readers)
-            reader.join();
-
-        qInfo("%lld look-ups during %d colour and %d document changes", qint64(lookups.load()),
+        qInfo("%lld look-ups during %d colour and %d document changes", outcome.lookups,
               kColourChanges, kDocumentChanges);
-        QVERIFY(lookups.load() > 0);
-        QCOMPARE(wrongColours.load(), 0);
+        QVERIFY(outcome.lookups > 0);
+        QCOMPARE(outcome.wrong, 0);
         // The last document's colours are the ones looked up now.
         for (int i = 0; i < kCategories; ++i)
             QCOMPARE(*registry->getComponentColor(component(i)),

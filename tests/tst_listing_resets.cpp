@@ -6,6 +6,7 @@
 // registry and in a document: through the public header, as a host uses it.
 
 #include "builtin_keys.h"
+#include "resources_test_util.h"
 #include "test_main.h"
 
 #include <COMDrawingResources.h>
@@ -39,16 +40,6 @@ QDomDocument parse(const char *text)
     if (!doc.setContent(QByteArray(text)))
         qFatal("fixture is not well-formed");
     return doc;
-}
-
-// NAME of every entry named tag in the document, in document order.
-QStringList names(const QDomDocument &doc, const QString &tag)
-{
-    QStringList found;
-    const QDomNodeList entries = doc.elementsByTagName(tag);
-    for (int i = 0; i < entries.size(); ++i)
-        found << entries.at(i).toElement().attribute(QStringLiteral("NAME"));
-    return found;
 }
 
 } // namespace
@@ -150,8 +141,9 @@ private slots:
         const QString key = QStringLiteral("lib13");
         registry->replaceCategoryColorEntry(key, colour, doc);
         registry->replaceLineColorEntry(QStringLiteral("hflow"), QColor(7, 8, 9), Qt::DotLine, doc);
-        QCOMPARE(names(doc, QStringLiteral("CATEGORY")), QStringList {key});
-        QCOMPARE(names(doc, QStringLiteral("LINE")), QStringList {QStringLiteral("hflow")});
+        QCOMPARE(cm_test::entryNames(doc, QStringLiteral("CATEGORY")), QStringList {key});
+        QCOMPARE(cm_test::entryNames(doc, QStringLiteral("LINE")),
+                 QStringList {QStringLiteral("hflow")});
 
         const QDomDocument applied = doc;
         registry->setResources(applied);
@@ -198,7 +190,9 @@ private slots:
         const int count = category ? registry->removeCategoryColorEntries(key, doc)
                                    : registry->removeLineColorEntries(key, doc);
         QCOMPARE(count, removed);
-        QCOMPARE(names(doc, category ? QStringLiteral("CATEGORY") : QStringLiteral("LINE")), left);
+        QCOMPARE(cm_test::entryNames(
+                     doc, category ? QStringLiteral("CATEGORY") : QStringLiteral("LINE")),
+                 left);
 
         QDomDocument null;
         QCOMPARE(registry->removeCategoryColorEntries(key, null), 0);

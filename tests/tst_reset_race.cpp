@@ -8,15 +8,12 @@
 // key of its own leaves the table). Every colour seen must be one that was
 // set. Run under ThreadSanitizer too (label tsan).
 
+#include "reader_race.h"
 #include "test_main.h"
 
 #include <COMDrawingResources.h>
 
 #include <QtTest>
-
-#include <atomic>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -54,50 +51,39 @@ private slots:
             registry->registerComp(QStringLiteral("own-%1").arg(i), ownKey(i));
         }
 
-        std::atomic<bool> done {false};
-        std::atomic<int> wrong {0};
-        std::atomic<qint64> lookups {0};
-        std::vector<std::thread> readers;
-        for (int r = 0; r < kReaders; ++r) {
-            readers.emplace_back([&, r] {
-                qint64 mine = 0;
-                for (int i = r; !done.load(std::memory_order_relaxed); ++i) {
-                    const int k = i % keys;
-                    const QColor *b
-                        = registry->getComponentColor(QStringLiteral("builtin-%1").arg(k));
-                    if (!b || (b->blue() != kMarkerBlue && *b != builtin.at(k)))
-                        wrong.fetch_add(1);
-                    const QColor *o = registry->getComponentColor(QStringLiteral("own-%1").arg(k));
-                    if (o && o->blue() != kMarkerBlue)
-                        wrong.fetch_add(1);
-                    if (registry->getComponentCategory(QStringLiteral("own-%1").arg(k))
-                        != ownKey(k))
-                        wrong.fetch_add(1);
-                    if (i % 64 == 0 && registry->getCategoryKeys().size() < 72)
-                        wrong.fetch_add(1);
-                    ++mine;
+        const cm_test::RaceOutcome outcome = cm_test::raceReadersWith(
+            kReaders,
+            [&](int i) {
+                int wrong = 0;
+                const int k = i % keys;
+                const QColor *b = registry->getComponentColor(QStringLiteral("builtin-%1").arg(k));
+                if (!b || (b->blue() != kMarkerBlue && *b != builtin.at(k)))
+                    ++wrong;
+                const QColor *o = registry->getComponentColor(QStringLiteral("own-%1").arg(k));
+                if (o && o->blue() != kMarkerBlue)
+                    ++wrong;
+                if (registry->getComponentCategory(QStringLiteral("own-%1").arg(k)) != ownKey(k))
+                    ++wrong;
+                if (i % 64 == 0 && registry->getCategoryKeys().size() < 72)
+                    ++wrong;
+                return wrong;
+            },
+            [&] {
+                for (int n = 0; n < kRounds; ++n) {
+                    const int k = n % keys;
+                    registry->setCategoryColor(builtinKey(k), QColor(n % 256, 0, kMarkerBlue));
+                    registry->setCategoryColor(ownKey(k), QColor(n % 256, 0, kMarkerBlue));
+                    if (n % 3 == 0) {
+                        registry->resetCategoryColor(builtinKey(k));
+                        registry->resetCategoryColor(ownKey(k));
+                    } else if (n % 50 == 0) {
+                        registry->resetResources();
+                    }
                 }
-                lookups.fetch_add(mine);
             });
-        }
 
-        for (int n = 0; n < kRounds; ++n) {
-            const int k = n % keys;
-            registry->setCategoryColor(builtinKey(k), QColor(n % 256, 0, kMarkerBlue));
-            registry->setCategoryColor(ownKey(k), QColor(n % 256, 0, kMarkerBlue));
-            if (n % 3 == 0) {
-                registry->resetCategoryColor(builtinKey(k));
-                registry->resetCategoryColor(ownKey(k));
-            } else if (n % 50 == 0) {
-                registry->resetResources();
-            }
-        }
-        done = true;
-        for (std::thread &reader : readers)
-            reader.join();
-
-        QVERIFY(lookups.load() > 0);
-        QCOMPARE(wrong.load(), 0);
+        QVERIFY(outcome.lookups > 0);
+        QCOMPARE(outcome.wrong, 0);
         registry->resetResources();
         for (int i = 0; i < keys; ++i) {
             QCOMPARE(*registry->getComponentColor(QStringLiteral("builtin-%1").arg(i)),

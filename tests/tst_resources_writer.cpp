@@ -8,6 +8,7 @@
 // own, in a private mount namespace (tst_resources_file_processes).
 
 #include "COMDrawingResources.h"
+#include "COMResourcesWriter.h"
 #include "child_process.h"
 #include "resources_test_util.h"
 #include "test_main.h"
@@ -130,6 +131,12 @@ private slots:
         QCOMPARE(QString::fromUtf8(written),
                  QString::fromUtf8(readBytes(dataFile(QStringLiteral("expected.xml")))));
         QCOMPARE(written, readBytes(dataFile(QStringLiteral("expected.xml"))));
+
+        // The public writer gives any path the same bytes.
+        const QString other = elsewhere.filePath(QStringLiteral("other.xml"));
+        QVERIFY(WriteResourcesFile(doc, other));
+        QCOMPARE(readBytes(other), written);
+        QVERIFY(QFile::remove(other));
     }
 
     // Qt's DOM keeps attributes in a hash seeded anew in every process: the
@@ -249,19 +256,29 @@ private slots:
     {
         QTest::addColumn<Place>("place");
         QTest::addColumn<bool>("written");
-        QTest::newRow("regular file") << Place::Regular << true;
-        QTest::newRow("link to a regular file") << Place::LinkToRegular << true;
-        QTest::newRow("link to a FIFO") << Place::LinkToFifo << false;
-        QTest::newRow("FIFO") << Place::Fifo << false;
-        QTest::newRow("directory") << Place::Directory << false;
-        QTest::newRow("link to a directory") << Place::LinkToDirectory << false;
-        QTest::newRow("link that leads nowhere") << Place::Dangling << false;
+        QTest::addColumn<bool>("publicWriter");
+        // The registry's write of the user's file, and WriteResourcesFile()
+        // given the same path: one set of rules.
+        for (const bool publicWriter : {false, true}) {
+            const char *writer = publicWriter ? "WriteResourcesFile, " : "";
+            const auto row = [&](const char *name, Place place, bool written) {
+                QTest::addRow("%s%s", writer, name) << place << written << publicWriter;
+            };
+            row("regular file", Place::Regular, true);
+            row("link to a regular file", Place::LinkToRegular, true);
+            row("link to a FIFO", Place::LinkToFifo, false);
+            row("FIFO", Place::Fifo, false);
+            row("directory", Place::Directory, false);
+            row("link to a directory", Place::LinkToDirectory, false);
+            row("link that leads nowhere", Place::Dangling, false);
+        }
     }
 
     void replacesOnlyARegularFile()
     {
         QFETCH(Place, place);
         QFETCH(bool, written);
+        QFETCH(bool, publicWriter);
         const QString path = userResourcesPath();
         QTemporaryDir away(elsewhere.filePath(QStringLiteral("XXXXXX")));
         QVERIFY(away.isValid());
@@ -296,7 +313,8 @@ private slots:
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
         QDomDocument doc = newDocument();
-        QCOMPARE(registry->writeResourcesFile(doc), written);
+        QCOMPARE(publicWriter ? WriteResourcesFile(doc, path) : registry->writeResourcesFile(doc),
+                 written);
 
         const QFileInfo info(path);
         switch (place) {

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 using cm_test::readBytes;
+using cm_test::resourcesFileIn;
 using cm_test::runTool;
 using cm_test::ToolRun;
 using cm_test::writeBytes;
@@ -128,8 +129,8 @@ private slots:
         for (const bool userFile : {false, true}) {
             QTemporaryDir home;
             QVERIFY(home.isValid());
-            const QString path = userFile ? QDir(home.path()).filePath(".ZEBResources")
-                                          : QDir(home.path()).filePath("mine.xml");
+            const QString path
+                = userFile ? resourcesFileIn(home) : QDir(home.path()).filePath("mine.xml");
             QVERIFY(writeBytes(path, content));
             const ToolRun run = runTool(
                 userFile ? QStringList {"check"} : QStringList {"check", "mine.xml"}, home.path());
@@ -342,7 +343,7 @@ private slots:
         QCOMPARE(ReadResourcesBytes(content).status, RESOURCES_READ_NOT_WELL_FORMED);
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString path = QDir(home.path()).filePath(QStringLiteral(".ZEBResources"));
+        const QString path = resourcesFileIn(home);
         QVERIFY(writeBytes(path, content));
         const ToolRun run = runTool({QStringLiteral("check")}, home.path());
         QCOMPARE(run.exitCode, 1);
@@ -377,7 +378,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.output,
-                 QDir(home.path()).filePath(QStringLiteral(".ZEBResources"))
+                 resourcesFileIn(home)
                      + QStringLiteral(": no file yet; the built-in values apply\n"));
     }
 

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+using cm_test::homeEntries;
+using cm_test::resourcesFileIn;
 using cm_test::runTool;
 using cm_test::ToolRun;
 
@@ -170,9 +172,7 @@ private slots:
             QVERIFY2(run.output.startsWith(output), qPrintable(run.output));
         // No note from Qt either: none of this starts the GUI platform.
         QCOMPARE(run.errors, error.isEmpty() ? QString() : error + QLatin1Char('\n'));
-        QCOMPARE(
-            QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList());
+        QCOMPARE(homeEntries(home), QStringList());
     }
 
     // --help-all adds the files and the exit codes to a command's help; the
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(all.exitCode, 0);
         QVERIFY(all.output.startsWith(help.output));
         QVERIFY(all.output.contains(QLatin1String("Exit status:")));
-        QVERIFY(all.output.contains(QDir(home.path()).filePath(QStringLiteral(".ZEBResources"))));
+        QVERIFY(all.output.contains(resourcesFileIn(home)));
         if (arguments.size() == 1) {
             for (const char *command :
                  {"show", "get", "list-keys", "render", "check", "set-category", "set-line",

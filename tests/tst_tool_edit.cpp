@@ -18,17 +18,14 @@
 
 using cm_test::documentFrom;
 using cm_test::dump;
+using cm_test::homeEntries;
 using cm_test::readBytes;
+using cm_test::resourcesFileIn;
 using cm_test::runTool;
 using cm_test::ToolRun;
 using cm_test::writeBytes;
 
 namespace {
-
-QString resourcesFileIn(const QTemporaryDir &home)
-{
-    return QDir(home.path()).filePath(QStringLiteral(".ZEBResources"));
-}
 
 // A user's file with repeats, a nested entry, and elements and attributes
 // of its own, all of which must survive an edit that does not concern them.
@@ -424,9 +421,7 @@ private slots:
                  dump(documentFrom(QString::fromUtf8(readBytes(resourcesFileIn(referenceHome))))));
         QCOMPARE(readBytes(resourcesFileIn(home)), users);
         // Nothing left behind beside it.
-        QCOMPARE(
-            QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            (QStringList {".ZEBResources", "project.xml"}));
+        QCOMPARE(homeEntries(home), (QStringList {".ZEBResources", "project.xml"}));
     }
 
     // A file the library cannot read would be lost if it were replaced.

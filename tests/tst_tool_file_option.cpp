@@ -15,6 +15,7 @@
 #include <algorithm>
 
 using cm_test::readBytes;
+using cm_test::resourcesFileIn;
 using cm_test::runTool;
 using cm_test::ToolRun;
 using cm_test::writeBytes;
@@ -98,13 +99,13 @@ private slots:
         // The reference: the given file as the user's own.
         QTemporaryDir referenceHome;
         QVERIFY(referenceHome.isValid());
-        QVERIFY(writeBytes(QDir(referenceHome.path()).filePath(".ZEBResources"), given));
+        QVERIFY(writeBytes(resourcesFileIn(referenceHome), given));
         const Result reference = runCommand(command, referenceHome.path());
         QVERIFY2(reference.run.exitCode == 0, qPrintable(reference.run.errors));
 
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString usersPath = QDir(home.path()).filePath(".ZEBResources");
+        const QString usersPath = resourcesFileIn(home);
         QVERIFY(writeBytes(usersPath, users));
         const QString givenPath = QDir(home.path()).filePath("given.xml");
         QVERIFY(writeBytes(givenPath, given));
@@ -144,8 +145,7 @@ private slots:
 
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QVERIFY(writeBytes(QDir(home.path()).filePath(".ZEBResources"),
-                           resourcesFile("lib07", "9", "signal", "2")));
+        QVERIFY(writeBytes(resourcesFileIn(home), resourcesFile("lib07", "9", "signal", "2")));
         QVERIFY(writeBytes(QDir(home.path()).filePath("broken.xml"), "<RESOURCES>\n"));
         const Result result = runCommand(command, home.path(), {"--file", "broken.xml"});
         QVERIFY2(result.run.exitCode == 0, qPrintable(result.run.errors));

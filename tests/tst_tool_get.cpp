@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+using cm_test::resourcesFileIn;
 using cm_test::runTool;
 using cm_test::ToolRun;
 using cm_test::writeBytes;
@@ -31,11 +32,6 @@ const QByteArray userFile = "<RESOURCES>\n"
                             "  <LINE NAME=\"myline\" R=\"9\" G=\"9\" B=\"9\" PEN_STYLE=\"9\"/>\n"
                             " </LINE_COLOR>\n"
                             "</RESOURCES>\n";
-
-QString homeFile(const QTemporaryDir &home)
-{
-    return QDir(home.path()).filePath(QStringLiteral(".ZEBResources"));
-}
 
 } // namespace
 
@@ -109,7 +105,7 @@ private slots:
             QVERIFY(home.isValid());
             QStringList given = arguments;
             if (withFile && !viaOption) {
-                QVERIFY(writeBytes(homeFile(home), userFile));
+                QVERIFY(writeBytes(resourcesFileIn(home), userFile));
             } else if (withFile) {
                 QVERIFY(writeBytes(home.filePath(QStringLiteral("project.xml")), userFile));
                 given.insert(1, QStringLiteral("--file=project.xml"));
@@ -127,7 +123,7 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QVERIFY(writeBytes(homeFile(home), userFile));
+        QVERIFY(writeBytes(resourcesFileIn(home), userFile));
         const ToolRun all = runTool({QStringLiteral("list-keys")}, home.path());
         const ToolRun lineTypes
             = runTool({QStringLiteral("list-keys"), QStringLiteral("--line-types")}, home.path());
@@ -178,7 +174,7 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         if (!content.isEmpty())
-            QVERIFY(writeBytes(homeFile(home), content));
+            QVERIFY(writeBytes(resourcesFileIn(home), content));
         const ToolRun run
             = runTool({QStringLiteral("show"), QStringLiteral("--json")}, home.path());
         QCOMPARE(run.exitCode, 0);
@@ -188,7 +184,7 @@ private slots:
         QCOMPARE(parseError.error, QJsonParseError::NoError);
         QCOMPARE(state.value(QStringLiteral("format")).toInt(), 1);
         const QJsonObject file = state.value(QStringLiteral("file")).toObject();
-        QCOMPARE(file.value(QStringLiteral("path")).toString(), homeFile(home));
+        QCOMPARE(file.value(QStringLiteral("path")).toString(), resourcesFileIn(home));
         QCOMPARE(file.value(QStringLiteral("status")).toString(), status);
         QCOMPARE(file.value(QStringLiteral("problem")).isNull(),
                  status != QLatin1String("ignored"));

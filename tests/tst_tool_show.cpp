@@ -18,6 +18,7 @@
 
 namespace {
 
+using cm_test::homeEntries;
 using cm_test::runTool;
 using cm_test::ToolRun;
 
@@ -273,9 +274,7 @@ private slots:
         QCOMPARE(report.category(QStringLiteral("lib55"))->colour, QStringLiteral("#5500ff"));
 
         // Showing writes nothing into the home folder.
-        QCOMPARE(
-            QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList());
+        QCOMPARE(homeEntries(home), QStringList());
     }
 
     void showMarksWhatTheResourcesFileChanged()

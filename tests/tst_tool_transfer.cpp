@@ -17,22 +17,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using cm_test::homeEntries;
 using cm_test::readBytes;
+using cm_test::resourcesFileIn;
 using cm_test::runTool;
 using cm_test::ToolRun;
 using cm_test::writeBytes;
 
 namespace {
-
-QString homeFile(const QTemporaryDir &home)
-{
-    return QDir(home.path()).filePath(QStringLiteral(".ZEBResources"));
-}
-
-QStringList homeEntries(const QTemporaryDir &home)
-{
-    return QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
 
 const QByteArray usersFile = "<!DOCTYPE RESOURCES>\n<RESOURCES DOC_VERSION=\"1\" VERSION=\"t\">\n"
                              " <CATEGORY_COLOR>\n"
@@ -126,7 +118,7 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QVERIFY(writeBytes(homeFile(home),
+        QVERIFY(writeBytes(resourcesFileIn(home),
                            "<RESOURCES>\n <CATEGORY_COLOR>\n"
                            "  <CATEGORY NAME=\"averyveryverylongcategorykeyname\" R=\"1\" G=\"2\" "
                            "B=\"3\"/>\n </CATEGORY_COLOR>\n <LINE_COLOR>\n"
@@ -185,7 +177,7 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QVERIFY(writeBytes(homeFile(home), usersFile));
+        QVERIFY(writeBytes(resourcesFileIn(home), usersFile));
         const ToolRun run
             = runTool({QStringLiteral("export"), QStringLiteral("colours.gpl")}, home.path());
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
@@ -219,7 +211,7 @@ private slots:
 
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QVERIFY(writeBytes(homeFile(home), usersFile));
+        QVERIFY(writeBytes(resourcesFileIn(home), usersFile));
         const ToolRun show
             = runTool({QStringLiteral("show"), QStringLiteral("--json")}, home.path());
         const ToolRun run = runTool(arguments, home.path());
@@ -273,7 +265,7 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString target
-            = viaOption ? home.filePath(QStringLiteral("project.xml")) : homeFile(home);
+            = viaOption ? home.filePath(QStringLiteral("project.xml")) : resourcesFileIn(home);
         QVERIFY(writeBytes(target, usersFile));
         QVERIFY(writeBytes(home.filePath(QStringLiteral("colleague.xml")), colleaguesFile));
         QStringList arguments {QStringLiteral("import"), QStringLiteral("colleague.xml")};
@@ -301,7 +293,7 @@ private slots:
                            "</LINE_COLOR></RESOURCES>"));
         QCOMPARE(cm_test::dump(result), cm_test::dump(expected));
         if (viaOption)
-            QVERIFY(!QFileInfo::exists(homeFile(home)));
+            QVERIFY(!QFileInfo::exists(resourcesFileIn(home)));
 
         // Again: nothing left to change, nothing written.
         const QByteArray before = readBytes(target);
@@ -318,7 +310,7 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QVERIFY(writeBytes(homeFile(home), usersFile));
+        QVERIFY(writeBytes(resourcesFileIn(home), usersFile));
         const QByteArray broken = "<RESOURCES>\n <CATEGORY_COLOR>\n</RESOURCES>\n";
         QVERIFY(writeBytes(home.filePath(QStringLiteral("broken.xml")), broken));
         const ToolRun run
@@ -333,7 +325,7 @@ private slots:
                      .arg(verdict.line)
                      .arg(verdict.column)
                      .arg(verdict.message.chopped(1)));
-        QCOMPARE(readBytes(homeFile(home)), usersFile);
+        QCOMPARE(readBytes(resourcesFileIn(home)), usersFile);
 
         const ToolRun missing
             = runTool({QStringLiteral("import"), QStringLiteral("none.xml")}, home.path());

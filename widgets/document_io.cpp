@@ -7,8 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace cm_editor {
 
@@ -40,24 +38,6 @@ QByteArray fileBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.read(1024 * 1024 + 1);
-}
-
-bool writeDocument(const QString &path, const QDomDocument &doc)
-{
-    // The library writes only the user's file; another file gets the same
-    // text, UTF-8, through the same atomic rename, and only text that the
-    // reader takes back.
-    const QByteArray text = doc.toString(1).toUtf8();
-    if (!ReadResourcesBytes(text).isOk())
-        return false;
-    const QFileInfo target(path);
-    if (target.exists() && !target.isWritable())
-        return false;
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(text) == text.size() && file.commit();
 }
 
 } // namespace cm_editor

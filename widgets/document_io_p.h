@@ -28,9 +28,6 @@ DocumentRead readDocument(const QString &path);
 // whether it changed since the page read it.
 QByteArray fileBytes(const QString &path);
 
-// Writes doc to a file other than the user's, atomically.
-bool writeDocument(const QString &path, const QDomDocument &doc);
-
 } // namespace cm_editor
 
 #endif

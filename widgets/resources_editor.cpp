@@ -10,6 +10,7 @@
 #include "resources_editor_p.h"
 
 #include <COMDrawingResources.h>
+#include <COMResourcesWriter.h>
 
 #include <QAction>
 #include <QColorDialog>
@@ -591,7 +592,7 @@ bool COMResourcesEditorPrivate::saveTo(const QString &target)
 
     const bool written = QFileInfo(target).absoluteFilePath() == userFilePath()
         ? registry->writeResourcesFile(doc)
-        : writeDocument(target, doc);
+        : WriteResourcesFile(doc, target);
     if (!written) {
         statusText->setText(COMResourcesEditor::tr("Not saved: %1 could not be written; the "
                                                    "file is as it was")

@@ -78,6 +78,22 @@ int severity(FindingKind kind)
     return 5;
 }
 
+// Notes a key whose colour stands out too little from the background.
+void noteLowContrast(FindingKind kind, const QString &key, const QColor &colour,
+                     Qt::PenStyle penStyle, const Options &options, Report *report)
+{
+    const double contrast = contrastRatio(colour, options.background);
+    if (contrast >= kMinimumContrast)
+        return;
+    Finding finding;
+    finding.kind = kind;
+    finding.firstKey = key;
+    finding.firstColour = colour;
+    finding.firstPenStyle = penStyle;
+    finding.value = contrast;
+    report->findings << finding;
+}
+
 void analyseLines(const QVector<LineEntry> &all, const Options &options, Report *report)
 {
     QVector<LineEntry> lines;
@@ -112,18 +128,9 @@ void analyseLines(const QVector<LineEntry> &all, const Options &options, Report 
         }
         report->lineDistances << summarise(vision, labs);
     }
-    for (const LineEntry &line : lines) {
-        const double contrast = contrastRatio(line.colour, options.background);
-        if (contrast >= kMinimumContrast)
-            continue;
-        Finding finding;
-        finding.kind = FindingKind::LineLowContrast;
-        finding.firstKey = line.key;
-        finding.firstColour = line.colour;
-        finding.firstPenStyle = line.penStyle;
-        finding.value = contrast;
-        report->findings << finding;
-    }
+    for (const LineEntry &line : lines)
+        noteLowContrast(FindingKind::LineLowContrast, line.key, line.colour, line.penStyle, options,
+                        report);
 }
 
 void analyseCategories(const QVector<CategoryEntry> &all, const Options &options, Report *report)
@@ -182,17 +189,10 @@ void analyseCategories(const QVector<CategoryEntry> &all, const Options &options
             }
         }
     }
-    for (const CategoryEntry &category : categories) {
-        const double contrast = contrastRatio(category.colour, options.background);
-        if (contrast >= kMinimumContrast)
-            continue;
-        Finding finding;
-        finding.kind = FindingKind::CategoryLowContrast;
-        finding.firstKey = category.key;
-        finding.firstColour = category.colour;
-        finding.value = contrast;
-        report->findings << finding;
-    }
+    // A category has no pen style: the finding keeps its default.
+    for (const CategoryEntry &category : categories)
+        noteLowContrast(FindingKind::CategoryLowContrast, category.key, category.colour,
+                        Finding().firstPenStyle, options, report);
 }
 
 } // namespace

@@ -12,19 +12,13 @@ void COMDrawingResources::setResources(QDomDocument &doc)
     // One batched notice for the whole document, after the per-entry ones.
     cm_registry::ChangeScope change(*this);
 
-    const QDomElement categories = firstElementBelow(doc, categorySectionTag());
-    forEachElementBelow(categories, categoryTag(), [this](const QDomElement &entry) {
-        const QColor colour = readColour(entry);
-        const QString name = entry.attribute(nameAttribute());
+    forEachCategoryEntry(doc, [this](const QString &name, const QColor &colour) {
         // A new record each time: pointers handed out keep the old colour.
         setCategoryColor(name, colour);
         emit signalCategoryResourcesChanged(name, colour);
-        return true;
     });
 
-    const QDomElement lines = firstElementBelow(doc, lineSectionTag());
-    forEachElementBelow(lines, lineTag(), [this](const QDomElement &entry) {
-        const QString name = entry.attribute(nameAttribute());
+    forEachLineEntry(doc, [this](const QString &name, const QColor &colour, Qt::PenStyle penStyle) {
         LINE_LOOK *&look = mLineLooks[name];
         const auto before = cm_registry::ChangeBatch::valueOf(look);
         // An existing look changes in place, so pointers handed out show it.
@@ -32,10 +26,9 @@ void COMDrawingResources::setResources(QDomDocument &doc)
             look = new LINE_LOOK;
             look->penStyle = Qt::SolidLine;
         }
-        look->color = readColour(entry);
-        look->penStyle = readPenStyle(entry);
+        look->color = colour;
+        look->penStyle = penStyle;
         d->changes.lineTypes.note(name, before, cm_registry::ChangeBatch::valueOf(look));
-        return true;
     });
 }
 

@@ -98,6 +98,30 @@ void forEachElementBelow(const QDomNode &root, const QString &name, Visit visit)
 // element.
 QDomElement firstElementBelow(const QDomNode &root, const QString &name);
 
+// The walk by which a document is laid over the tables: the first category
+// section anywhere below the document, and every entry below that section in
+// document order, repeats included (the last one of a name wins when laid
+// over). setResources and ResourcesDocumentValues both go through these, so
+// that what a document is said to hold is what applying it sets.
+template<typename Visit> void forEachCategoryEntry(const QDomNode &doc, Visit visit)
+{
+    forEachElementBelow(firstElementBelow(doc, categorySectionTag()), categoryTag(),
+                        [&visit](const QDomElement &entry) {
+                            visit(entry.attribute(nameAttribute()), readColour(entry));
+                            return true;
+                        });
+}
+
+// Likewise for the line section: visit(name, colour, penStyle).
+template<typename Visit> void forEachLineEntry(const QDomNode &doc, Visit visit)
+{
+    forEachElementBelow(
+        firstElementBelow(doc, lineSectionTag()), lineTag(), [&visit](const QDomElement &entry) {
+            visit(entry.attribute(nameAttribute()), readColour(entry), readPenStyle(entry));
+            return true;
+        });
+}
+
 } // namespace cm_resources
 
 #endif

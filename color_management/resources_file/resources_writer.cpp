@@ -4,6 +4,7 @@
 #include "resources_file/resources_writer_p.h"
 
 #include "COMResourcesReader.h"
+#include "COMResourcesWriter.h"
 #include "resources_file/resources_format_p.h"
 #include "resources_file/resources_reader_p.h"
 
@@ -406,3 +407,8 @@ bool saveResourcesBytes(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace cm_resources
+
+bool WriteResourcesFile(const QDomDocument &doc, const QString &path)
+{
+    return cm_resources::writeResourcesDocument(path, doc);
+}

@@ -77,6 +77,17 @@ inline QStringList childTags(const QDomNode &parent)
     return tags;
 }
 
+// NAME of every element named tag anywhere in the document, in document
+// order, whatever section it stands in.
+inline QStringList entryNames(const QDomDocument &doc, const QString &tag)
+{
+    QStringList found;
+    const QDomNodeList entries = doc.elementsByTagName(tag);
+    for (int i = 0; i < entries.size(); ++i)
+        found << entries.at(i).toElement().attribute(QStringLiteral("NAME"));
+    return found;
+}
+
 } // namespace cm_test
 
 #endif

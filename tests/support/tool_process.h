@@ -10,8 +10,10 @@
 
 #include "child_process.h"
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace cm_test {
 
@@ -38,6 +40,18 @@ inline ToolRun runTool(const QStringList &arguments, const QString &home,
     run.output = QString::fromUtf8(child.output);
     run.errors = QString::fromUtf8(child.errors);
     return run;
+}
+
+// The resources file that a run with this home reads and writes.
+inline QString resourcesFileIn(const QTemporaryDir &home)
+{
+    return QDir(home.path()).filePath(QStringLiteral(".ZEBResources"));
+}
+
+// What a run left in the home, hidden files included.
+inline QStringList homeEntries(const QTemporaryDir &home)
+{
+    return QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 } // namespace cm_test

@@ -61,6 +61,11 @@ void CommandLine::addFileOption(const QString &description)
     m_hasFileOption = true;
 }
 
+void CommandLine::addLaidOverFileOption()
+{
+    addFileOption(tr("Lay FILE over the built-in values instead of the user's resources file."));
+}
+
 void CommandLine::addArgument(const QString &name, const QString &description, bool required,
                               const QString &syntax)
 {

@@ -48,6 +48,9 @@ public:
     void addOption(const QCommandLineOption &option);
     // --file FILE, with the command's own words for what FILE is.
     void addFileOption(const QString &description);
+    // --file FILE for a command that shows the values: FILE is laid over
+    // the built-in values in place of the user's file.
+    void addLaidOverFileOption();
     // A positional argument; optional ones come after the required ones.
     // The usage line shows syntax, by default NAME or [NAME].
     void addArgument(const QString &name, const QString &description, bool required = true,

@@ -25,33 +25,6 @@ struct EditCommands
 
 namespace {
 
-// The entries named key below the first section, in document order.
-QList<QDomElement> entriesNamed(const QDomDocument &doc, const QString &sectionTag,
-                                const QString &entryTag, const QString &key)
-{
-    QList<QDomElement> entries;
-    const QDomElement section = cm_resources::firstElementBelow(doc, sectionTag);
-    if (section.isNull())
-        return entries;
-    cm_resources::forEachElementBelow(section, entryTag, [&](const QDomElement &entry) {
-        if (entry.attribute(cm_resources::nameAttribute()) == key)
-            entries << entry;
-        return true;
-    });
-    return entries;
-}
-
-// The library changes the first entry of a name; a later one would still
-// win when the file is applied, so it has to go.
-int removeLaterEntries(const QDomDocument &doc, const QString &sectionTag, const QString &entryTag,
-                       const QString &key)
-{
-    const QList<QDomElement> later = entriesNamed(doc, sectionTag, entryTag, key).mid(1);
-    for (QDomElement entry : later)
-        entry.parentNode().removeChild(entry);
-    return int(later.size());
-}
-
 QString removedText(int removed, bool repeats)
 {
     if (removed == 0)

@@ -8,12 +8,11 @@
 #include "tool_common.h"
 
 #include "COMDrawingResources.h"
+#include "COMResourcesWriter.h"
 
 #include <QCoreApplication>
 #include <QDomNamedNodeMap>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace drawing_resources {
@@ -72,35 +71,13 @@ bool EditTarget::load(QDomDocument *doc) const
 
 bool EditTarget::store(QDomDocument &doc) const
 {
-    const QString cannotWrite = EditTargetText::tr("cannot write %1").arg(m_path);
-    if (m_given.isEmpty()) {
-        if (m_registry->writeResourcesFile(doc))
-            return true;
-        m_commandLine.failure(cannotWrite);
-        return false;
-    }
-    // The registry writes its stand-in file by the library's rules (UTF-8,
-    // the size limit, nothing a reader would refuse); those bytes then
-    // replace the given file, as atomically as the library's own write.
-    const QFileInfo target(m_path);
-    if ((target.exists() && !target.isWritable()) || !m_registry->writeResourcesFile(doc)) {
-        m_commandLine.failure(cannotWrite);
-        return false;
-    }
-    QFile written(m_registry->getResourcesFilePath());
-    if (!written.open(QIODevice::ReadOnly)) {
-        m_commandLine.failure(cannotWrite);
-        return false;
-    }
-    const QByteArray bytes = written.readAll();
-    QSaveFile file(m_path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_commandLine.failure(
-            EditTargetText::tr("cannot write %1: %2").arg(m_path, file.errorString()));
-        return false;
-    }
-    return true;
+    // The user's file through the registry, which keeps note of its own
+    // writes; a --file target through the library's writer itself.
+    const bool written
+        = m_given.isEmpty() ? m_registry->writeResourcesFile(doc) : WriteResourcesFile(doc, m_path);
+    if (!written)
+        m_commandLine.failure(EditTargetText::tr("cannot write %1").arg(m_path));
+    return written;
 }
 
 namespace {

@@ -53,8 +53,7 @@ int runGet(const QStringList &arguments)
         GetCommand::tr("Print the current value of KEY: a category's colour (#rrggbb), or a line\n"
                        "type's colour and pen style (#rrggbb DashLine). Exit status 1 for a key\n"
                        "that has no value."));
-    commandLine.addFileOption(
-        GetCommand::tr("Lay FILE over the built-in values instead of the user's resources file."));
+    commandLine.addLaidOverFileOption();
     const QCommandLineOption defaultOption(QStringLiteral("default"),
                                            GetCommand::tr("Print the built-in value instead."));
     commandLine.addOption(defaultOption);
@@ -107,8 +106,7 @@ int runListKeys(const QStringList &arguments)
         GetCommand::tr("Print every key, one a line, in the order that show uses: the line\n"
                        "types, then the categories, each followed by those that only the\n"
                        "resources file names."));
-    commandLine.addFileOption(
-        GetCommand::tr("Lay FILE over the built-in values instead of the user's resources file."));
+    commandLine.addLaidOverFileOption();
     const QCommandLineOption categoriesOption(QStringLiteral("categories"),
                                               GetCommand::tr("Only the category keys."));
     const QCommandLineOption lineTypesOption(QStringLiteral("line-types"),

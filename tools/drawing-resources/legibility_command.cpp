@@ -11,17 +11,16 @@
 
 #include <COMDrawingResources.h>
 #include <COMLegibility.h>
+#include <COMResourcesWriter.h>
 
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
-#include <QDomNodeList>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -311,32 +310,7 @@ void setLine(COMDrawingResources &registry, QDomDocument &doc, const LineEntry &
 {
     QColor colour = line.colour;
     registry.replaceLineColorEntry(line.key, colour, line.penStyle, doc);
-    const QDomElement section
-        = doc.elementsByTagName(QStringLiteral("LINE_COLOR")).item(0).toElement();
-    const QDomNodeList entries = section.elementsByTagName(QStringLiteral("LINE"));
-    QList<QDomElement> named;
-    for (int i = 0; i < entries.size(); ++i) {
-        const QDomElement entry = entries.item(i).toElement();
-        if (entry.attribute(QStringLiteral("NAME")) == line.key)
-            named << entry;
-    }
-    for (int i = 1; i < named.size(); ++i)
-        named[i].parentNode().removeChild(named[i]);
-}
-
-bool writeDocument(const QDomDocument &doc, const QString &path, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    file.write(doc.toString(1).toUtf8());
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    removeLaterEntries(doc, QStringLiteral("LINE_COLOR"), QStringLiteral("LINE"), line.key);
 }
 
 // text in single quotes for a POSIX shell, a quote inside as '\''.
@@ -488,10 +462,9 @@ int runLegibility(const QStringList &arguments)
             if (suggestion.changedKeys.contains(suggestion.lines.at(i).key))
                 setLine(registry, doc, suggestion.lines.at(i));
         }
-        QString error;
-        if (!writeDocument(doc, output, &error))
-            return commandLine.failure(
-                LegibilityCommand::tr("cannot write %1: %2").arg(output, error));
+        // By the library's rules, as every resources file is written.
+        if (!WriteResourcesFile(doc, output))
+            return commandLine.failure(LegibilityCommand::tr("cannot write %1").arg(output));
     }
 
     if (commandLine.isSet(jsonOption)) {

@@ -71,8 +71,7 @@ int runRender(const QStringList &arguments)
             "the four faces, then a chip for every category colour. Values that differ from the\n"
             "built-in ones are marked. The extension picks the format: .png, .jpg or .jpeg,\n"
             ".bmp, or .svg (sharp at any size). Needs no display."));
-    commandLine.addFileOption(RenderCommand::tr(
-        "Lay FILE over the built-in values instead of the user's resources file."));
+    commandLine.addLaidOverFileOption();
     const QCommandLineOption visionOption(
         QStringLiteral("vision"),
         RenderCommand::tr("Draw the sheet as a person with VISION sees it: normal, protanopia, "

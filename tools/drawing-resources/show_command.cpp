@@ -110,8 +110,7 @@ int runShow(const QStringList &arguments)
             "(key, colour) as the user's resources file leaves them, in the order of list-keys.\n"
             "Rows marked * differ from the built-in value or have none. The first line names\n"
             "the file and says whether there is none yet or it is ignored."));
-    commandLine.addFileOption(
-        ShowCommand::tr("Lay FILE over the built-in values instead of the user's resources file."));
+    commandLine.addLaidOverFileOption();
     const QCommandLineOption jsonOption(
         QStringLiteral("json"),
         ShowCommand::tr("Print the whole state as JSON (see the manual page)."));

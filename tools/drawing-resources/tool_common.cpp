@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
-#include <QDomNodeList>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
@@ -70,19 +69,41 @@ QStringList builtInCategoryKeys(const COMDrawingResources &registry)
     return keys;
 }
 
+QList<QDomElement> sectionEntries(const QDomDocument &doc, const QString &sectionTag,
+                                  const QString &entryTag)
+{
+    QList<QDomElement> entries;
+    cm_resources::forEachElementBelow(cm_resources::firstElementBelow(doc, sectionTag), entryTag,
+                                      [&entries](const QDomElement &entry) {
+                                          entries << entry;
+                                          return true;
+                                      });
+    return entries;
+}
+
 QStringList entryNames(const QDomDocument &doc, const QString &sectionTag, const QString &entryTag)
 {
     QStringList names;
-    const QDomElement section = doc.elementsByTagName(sectionTag).item(0).toElement();
-    if (section.isNull())
-        return names;
-    const QDomNodeList entries = section.elementsByTagName(entryTag);
-    for (int i = 0; i < entries.size(); ++i) {
-        const QString name = entries.item(i).toElement().attribute(cm_resources::nameAttribute());
+    for (const QDomElement &entry : sectionEntries(doc, sectionTag, entryTag)) {
+        const QString name = entry.attribute(cm_resources::nameAttribute());
         if (!names.contains(name))
             names << name;
     }
     return names;
+}
+
+int removeLaterEntries(const QDomDocument &doc, const QString &sectionTag, const QString &entryTag,
+                       const QString &key)
+{
+    QList<QDomElement> named;
+    for (const QDomElement &entry : sectionEntries(doc, sectionTag, entryTag)) {
+        if (entry.attribute(cm_resources::nameAttribute()) == key)
+            named << entry;
+    }
+    const QList<QDomElement> later = named.mid(1);
+    for (QDomElement entry : later)
+        entry.parentNode().removeChild(entry);
+    return int(later.size());
 }
 
 QString colourText(const QColor &colour)

@@ -7,6 +7,8 @@
 // Helpers shared by the subcommands.
 
 #include <QColor>
+#include <QDomElement>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -24,10 +26,17 @@ QTextStream &standardError();
 // "supercomponent1"..
 QStringList builtInCategoryKeys(const COMDrawingResources &registry);
 
-// The NAME attributes of the entries of one section of a resources
-// document, in document order and without repeats: the section is the first
-// element named sectionTag, the entries every entryTag element below it.
+// The entries of one section of a resources document, in document order,
+// as applying the document takes them: the section is the first element
+// named sectionTag, the entries every entryTag element below it.
+QList<QDomElement> sectionEntries(const QDomDocument &doc, const QString &sectionTag,
+                                  const QString &entryTag);
+// Their NAME attributes, without repeats.
 QStringList entryNames(const QDomDocument &doc, const QString &sectionTag, const QString &entryTag);
+// The library's edits change the first entry of a name; a later one would
+// still win when the file is applied, so it goes. Returns how many went.
+int removeLaterEntries(const QDomDocument &doc, const QString &sectionTag, const QString &entryTag,
+                       const QString &key);
 
 // "#rrggbb".
 QString colourText(const QColor &colour);

@@ -80,21 +80,6 @@ QString valueText(const Value &value, bool line)
     return line ? colour + QLatin1Char(' ') + penStyleName(value.penStyle) : colour;
 }
 
-// The entries of the first section of doc, in document order.
-QList<QDomElement> sectionEntries(const QDomDocument &doc, const QString &sectionTag,
-                                  const QString &entryTag)
-{
-    QList<QDomElement> entries;
-    const QDomElement section = cm_resources::firstElementBelow(doc, sectionTag);
-    if (!section.isNull()) {
-        cm_resources::forEachElementBelow(section, entryTag, [&entries](const QDomElement &entry) {
-            entries << entry;
-            return true;
-        });
-    }
-    return entries;
-}
-
 // Lays the entries of one section of source over target: each replaces
 // target's entries of its name (in the place of the first), or joins the
 // end of target's section. Returns the value each imported name gets.
@@ -142,8 +127,7 @@ int runExport(const QStringList &arguments)
             "palette (.gpl, which GIMP, Inkscape, Krita and Scribus read), or as the JSON of\n"
             "show --json. --format names the format, else the extension does. OUTPUT '-' is\n"
             "standard output."));
-    commandLine.addFileOption(TransferCommands::tr(
-        "Lay FILE over the built-in values instead of the user's resources file."));
+    commandLine.addLaidOverFileOption();
     const QCommandLineOption formatOption(QStringLiteral("format"),
                                           TransferCommands::tr("gpl or json."),
                                           TransferCommands::tr("FORMAT"));

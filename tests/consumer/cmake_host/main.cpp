@@ -3,10 +3,12 @@
 #include <COMDrawingResources.h>
 #include <COMLegibility.h>
 #include <COMResourcesReader.h>
+#include <COMResourcesWriter.h>
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomDocument>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -90,6 +92,19 @@ int main(int argc, char **argv)
           "ReadResourcesFile finds no file in a fresh HOME");
     check(!DescribeResourcesReadStatus(RESOURCES_READ_TOO_DEEP).isEmpty(),
           "DescribeResourcesReadStatus");
+    // A document's values without the registry, and the writer for any path.
+    QDomDocument doc;
+    res->initDocumentTree(doc, QStringLiteral("consumer"));
+    QString valve = QStringLiteral("consumer_valve_category");
+    QColor valveColour(1, 2, 3);
+    res->replaceCategoryColorEntry(valve, valveColour, doc);
+    const RESOURCES_VALUES values = ResourcesDocumentValues(doc);
+    check(values.categories.size() == 1 && values.categories.first().name == valve
+              && values.categories.first().color == valveColour && values.lines.isEmpty(),
+          "ResourcesDocumentValues lists the document's entry");
+    const QString written = QDir::homePath() + QStringLiteral("/consumer.xml");
+    check(WriteResourcesFile(doc, written) && ReadResourcesFile(written).isOk(),
+          "WriteResourcesFile writes a file the reader takes");
     // The legibility header is installed and its functions exported.
     check(COMLegibility::contrastRatio(Qt::black, Qt::white) > 20.99,
           "COMLegibility::contrastRatio black on white");
