@@ -4,6 +4,12 @@
 #ifndef COMRESOURCESWRITER_H
 #define COMRESOURCESWRITER_H
 
+/*!
+    \file COMResourcesWriter.h
+    \brief Writing a resources document to any path by the library's rules:
+    WriteResourcesFile().
+*/
+
 #include "color_management_export.h"
 
 #include <QDomDocument>
