@@ -503,6 +503,10 @@ Exit status:
         <source>--file needs a file name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -731,10 +735,6 @@ value, to drop a stray entry.</source>
         <source>cannot write %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -825,10 +825,6 @@ value, to drop a stray entry.</source>
         <source>Print the current value of KEY: a category&apos;s colour (#rrggbb), or a line
 type&apos;s colour and pen style (#rrggbb DashLine). Exit status 1 for a key
 that has no value.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1090,10 +1086,6 @@ such colours were found.</source>
         <source>%1 is not taken as a resources file, so nothing is written (see &apos;%2 check&apos;)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source># %n line colour(s) to change: no clash in any vision and 3 : 1 against %1; total dE2000 change %2, largest %3</source>
         <translation type="unfinished">
@@ -1102,6 +1094,10 @@ such colours were found.</source>
     </message>
     <message>
         <source>no line colours found that every vision tells apart at dE2000 %1; the colours above clash least (try a lower --threshold)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1157,10 +1153,6 @@ OUTPUT: every line type with a stretch of its line, its name and its port glyph 
 the four faces, then a chip for every category colour. Values that differ from the
 built-in ones are marked. The extension picks the format: .png, .jpg or .jpeg,
 .bmp, or .svg (sharp at any size). Needs no display.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1308,10 +1300,6 @@ the file and says whether there is none yet or it is ignored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Print the whole state as JSON (see the manual page).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1323,10 +1311,6 @@ the file and says whether there is none yet or it is ignored.</source>
 palette (.gpl, which GIMP, Inkscape, Krita and Scribus read), or as the JSON of
 show --json. --format names the format, else the extension does. OUTPUT &apos;-&apos; is
 standard output.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -526,6 +526,10 @@ Exit-Status:
         <source>--file needs a file name</source>
         <translation>--file braucht einen Dateinamen</translation>
     </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>DATEI über die eingebauten Werte legen statt der Ressourcendatei des Benutzers.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -771,10 +775,6 @@ Wert sein, um einen verirrten Eintrag zu entfernen.</translation>
         <source>cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -868,10 +868,6 @@ that has no value.</source>
         <translation>Gibt den aktuellen Wert von SCHLÜSSEL aus: die Farbe einer Kategorie (#rrggbb) oder
 Farbe und Stiftstil eines Linientyps (#rrggbb DashLine). Exit-Status 1 für einen
 Schlüssel ohne Wert.</translation>
-    </message>
-    <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
-        <translation>DATEI über die eingebauten Werte legen statt der Ressourcendatei des Benutzers.</translation>
     </message>
     <message>
         <source>Print the built-in value instead.</source>
@@ -1150,10 +1146,6 @@ sonst die des Benutzers). Exit-Status 1, wenn keine solchen Farben gefunden wurd
         <source>%1 is not taken as a resources file, so nothing is written (see &apos;%2 check&apos;)</source>
         <translation>%1 wird nicht als Ressourcendatei genommen, daher wird nichts geschrieben (siehe &apos;%2 check&apos;)</translation>
     </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
     <message numerus="yes">
         <source># %n line colour(s) to change: no clash in any vision and 3 : 1 against %1; total dE2000 change %2, largest %3</source>
         <translation>
@@ -1164,6 +1156,10 @@ sonst die des Benutzers). Exit-Status 1, wenn keine solchen Farben gefunden wurd
     <message>
         <source>no line colours found that every vision tells apart at dE2000 %1; the colours above clash least (try a lower --threshold)</source>
         <translation>keine Linienfarben gefunden, die jede Sehweise bei dE2000 %1 unterscheidet; die Farben oben sind am wenigsten verwechselbar (versuchen Sie eine kleinere --threshold)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1223,6 @@ Namen und seinem Anschlusssymbol an den vier Seiten, dann ein Farbfeld für jede
 Kategoriefarbe. Werte, die von den eingebauten abweichen, sind markiert. Die
 Endung wählt das Format: .png, .jpg oder .jpeg, .bmp oder .svg (scharf in jeder
 Größe). Braucht keinen Bildschirm.</translation>
-    </message>
-    <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
-        <translation>DATEI über die eingebauten Werte legen statt der Ressourcendatei des Benutzers.</translation>
     </message>
     <message>
         <source>Draw the sheet as a person with VISION sees it: normal, protanopia, deuteranopia or tritanopia (Machado et al. 2009, severity 1).</source>
@@ -1381,10 +1373,6 @@ oder haben keinen. Die erste Zeile nennt die Datei und sagt, ob es noch keine gi
 oder ob sie übergangen wird.</translation>
     </message>
     <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
-        <translation>DATEI über die eingebauten Werte legen statt der Ressourcendatei des Benutzers.</translation>
-    </message>
-    <message>
         <source>Print the whole state as JSON (see the manual page).</source>
         <translation>Den ganzen Zustand als JSON ausgeben (siehe die Handbuchseite).</translation>
     </message>
@@ -1400,10 +1388,6 @@ standard output.</source>
 GIMP-Palette (.gpl, die GIMP, Inkscape, Krita und Scribus lesen) oder als das JSON
 von show --json. --format nennt das Format, sonst die Endung. AUSGABE &apos;-&apos; ist die
 Standardausgabe.</translation>
-    </message>
-    <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
-        <translation>DATEI über die eingebauten Werte legen statt der Ressourcendatei des Benutzers.</translation>
     </message>
     <message>
         <source>gpl or json.</source>

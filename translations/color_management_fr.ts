@@ -526,6 +526,10 @@ Code de sortie :
         <source>--file needs a file name</source>
         <translation>--file demande un nom de fichier</translation>
     </message>
+    <message>
+        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
+        <translation>Poser FICHIER sur les valeurs intégrées au lieu du fichier de ressources de l’utilisateur.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -771,10 +775,6 @@ valeur intégrée, pour retirer une entrée égarée.</translation>
         <source>cannot write %1</source>
         <translation>impossible d’écrire %1</translation>
     </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
-    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -868,10 +868,6 @@ that has no value.</source>
         <translation>Affiche la valeur actuelle de CLÉ : la couleur d’une catégorie (#rrggbb), ou la
 couleur et le style de trait d’un type de ligne (#rrggbb DashLine). Code de sortie 1
 pour une clé sans valeur.</translation>
-    </message>
-    <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
-        <translation>Poser FICHIER sur les valeurs intégrées au lieu du fichier de ressources de l’utilisateur.</translation>
     </message>
     <message>
         <source>Print the built-in value instead.</source>
@@ -1150,10 +1146,6 @@ celui de l’utilisateur). Code de sortie 1 si aucune telle couleur n’a été 
         <source>%1 is not taken as a resources file, so nothing is written (see &apos;%2 check&apos;)</source>
         <translation>%1 n’est pas pris comme fichier de ressources, donc rien n’est écrit (voir &apos;%2 check&apos;)</translation>
     </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
-    </message>
     <message numerus="yes">
         <source># %n line colour(s) to change: no clash in any vision and 3 : 1 against %1; total dE2000 change %2, largest %3</source>
         <translation>
@@ -1164,6 +1156,10 @@ celui de l’utilisateur). Code de sortie 1 si aucune telle couleur n’a été 
     <message>
         <source>no line colours found that every vision tells apart at dE2000 %1; the colours above clash least (try a lower --threshold)</source>
         <translation>aucune couleur de ligne trouvée que chaque vision distingue à dE2000 %1 ; les couleurs ci-dessus se confondent le moins (essayez un --threshold plus bas)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d’écrire %1</translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1223,6 @@ symbole de port sur les quatre faces, puis une pastille pour chaque couleur de
 catégorie. Les valeurs qui diffèrent des valeurs intégrées sont marquées.
 L’extension choisit le format : .png, .jpg ou .jpeg, .bmp, ou .svg (net à toute
 taille). N’a besoin d’aucun écran.</translation>
-    </message>
-    <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
-        <translation>Poser FICHIER sur les valeurs intégrées au lieu du fichier de ressources de l’utilisateur.</translation>
     </message>
     <message>
         <source>Draw the sheet as a person with VISION sees it: normal, protanopia, deuteranopia or tritanopia (Machado et al. 2009, severity 1).</source>
@@ -1381,10 +1373,6 @@ valeur intégrée ou n’en ont pas. La première ligne nomme le fichier et dit 
 n’existe pas encore ou s’il est ignoré.</translation>
     </message>
     <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
-        <translation>Poser FICHIER sur les valeurs intégrées au lieu du fichier de ressources de l’utilisateur.</translation>
-    </message>
-    <message>
         <source>Print the whole state as JSON (see the manual page).</source>
         <translation>Afficher tout l’état en JSON (voir la page de manuel).</translation>
     </message>
@@ -1400,10 +1388,6 @@ standard output.</source>
 SORTIE : en palette GIMP (.gpl, que lisent GIMP, Inkscape, Krita et Scribus), ou
 dans le JSON de show --json. --format nomme le format, sinon l’extension. SORTIE
 &apos;-&apos; est la sortie standard.</translation>
-    </message>
-    <message>
-        <source>Lay FILE over the built-in values instead of the user&apos;s resources file.</source>
-        <translation>Poser FICHIER sur les valeurs intégrées au lieu du fichier de ressources de l’utilisateur.</translation>
     </message>
     <message>
         <source>gpl or json.</source>
