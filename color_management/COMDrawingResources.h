@@ -126,11 +126,21 @@ public:
     // Needs no instance.
     static QString getLineTypeDesc(const QString &lineType);
 
-    // Loads the user's file ($HOME/.ZEBResources) into doc. False when the
-    // file is missing, not a regular file, larger than 1 MiB, unreadable,
-    // not well-formed XML, declares entities, holds a character that XML
-    // does not allow (such as a lone surrogate or "&#0;") or nests deeper
-    // than 256 levels; doc is then left as it was.
+    /*!
+        Returns the absolute path of the user's resources file,
+        \c{$HOME/.ZEBResources}, as it was when the registry was built: the
+        file that readResourcesFile() reads and writeResourcesFile() writes.
+
+        \sa ReadResourcesFile()
+    */
+    QString getResourcesFilePath() const;
+    // Loads the user's file ($HOME/.ZEBResources) into doc: exactly
+    // ReadResourcesFile(getResourcesFilePath()) (COMResourcesReader.h),
+    // true when it reads the file. False when the file is missing, not a
+    // regular file, larger than 1 MiB, unreadable, not well-formed XML,
+    // declares entities, holds a character that XML does not allow (such
+    // as a lone surrogate or "&#0;") or nests deeper than 256 levels; doc
+    // is then left as it was. ReadResourcesFile says why.
     bool readResourcesFile(QDomDocument &doc);
     // Stores doc as the user's file, atomically and as UTF-8: true only when
     // the whole text reached the disk; on false the previous file is intact.

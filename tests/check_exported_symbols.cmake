@@ -62,6 +62,10 @@ set(expected
     "typeinfo name for COMDrawingResources"
     "SerializeColor(QColor)"
     "DeserializeColor(QString)"
+    "ReadResourcesFile(QString const&)"
+    "ReadResourcesBytes(QByteArray const&)"
+    "DescribeResourcesReadStatus(RESOURCES_READ_STATUS)"
+    "COMDrawingResources::getResourcesFilePath() const"
     "GetDLLVersion_color_management")
 
 # Anything else defined must be a member of the class itself (constructor and

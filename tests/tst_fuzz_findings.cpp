@@ -76,13 +76,13 @@ private slots:
         QTest::newRow("ISO-8859-1") << latin1 << green << true;
         QTest::newRow("windows-1252, single quotes") << windows1252 << euro << true;
         // Qt writes this declaration back as encoding='ISO'8859-1': no XML.
-        // Qt 5's parser reads the name, Qt 6's refuses it: the parser decides.
+        // No encoding name holds a quote; the stream parser, which reading
+        // uses on every Qt, refuses it (Qt 5's old DOM parser read it).
         const QString plain = QStringLiteral("usericon1");
         const QByteArray quoted
             = document("<?xml version=\"1.0\" encoding=\"ISO'8859-1\" standalone='yes'?>", plain)
                   .toUtf8();
-        QTest::newRow("quote in the declaration")
-            << quoted << plain << QDomDocument().setContent(quoted, false);
+        QTest::newRow("quote in the declaration") << quoted << plain << false;
         const QByteArray utf16
             = encoded(document("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", green), "UTF-16",
                       ByteOrderMark::With);

@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,11 +121,14 @@ QByteArray resourcesFile(const QByteArray &doctype, const QByteArray &inside,
         + "\n </CATEGORY_COLOR>\n</RESOURCES>\n";
 }
 
-// The NAME of the first CATEGORY as the parser reads it from the text.
+// The NAME of the first CATEGORY as Qt's stream parser, which reading uses
+// on every Qt, reads it from the text.
 QString nameAsParsed(const QByteArray &content)
 {
     QDomDocument doc;
-    doc.setContent(content, false);
+    QXmlStreamReader reader(content);
+    reader.setNamespaceProcessing(false);
+    doc.setContent(&reader, false);
     return doc.elementsByTagName(QStringLiteral("CATEGORY"))
         .item(0)
         .toElement()

@@ -9,6 +9,7 @@
 
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include <tuple>
 
@@ -48,9 +49,12 @@ QByteArray utf16WithBom(const QByteArray &ascii)
 // Whether the parser takes the text as well-formed. Qt 6's parser is
 // stricter than Qt 5's (undeclared entities, for one), and the library
 // gives the parser's verdict on either.
+// The verdict of Qt's stream parser, which reading uses on every Qt.
 bool parserAccepts(const QByteArray &content)
 {
-    return QDomDocument().setContent(content, false);
+    QXmlStreamReader reader(content);
+    reader.setNamespaceProcessing(false);
+    return QDomDocument().setContent(&reader, false);
 }
 
 const char *const oneOfEach = "<!DOCTYPE RESOURCES>\n"

@@ -92,10 +92,6 @@ void forEachElementBelow(const QDomNode &root, const QString &name, Visit visit)
 // element.
 QDomElement firstElementBelow(const QDomNode &root, const QString &name);
 
-// True when the elements of the XML text nest deeper than maxDepth levels
-// (the document element being level 1).
-bool nestsDeeperThan(const QString &xml, int maxDepth);
-
 } // namespace cm_resources
 
 #endif

@@ -1,0 +1,479 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#include "COMResourcesReader.h"
+
+#include "qt_compat_p.h"
+#include "resources_file/resources_format_p.h"
+#include "resources_file/resources_reader_p.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringView>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace {
+
+using cm_resources::maxFileSize;
+using cm_resources::maxNesting;
+
+RESOURCES_READ_RESULT verdict(RESOURCES_READ_STATUS status, qint64 line = 0, qint64 column = 0,
+                              const QString &message = QString())
+{
+    RESOURCES_READ_RESULT result;
+    result.status = status;
+    result.line = line;
+    result.column = column;
+    result.message = message;
+    return result;
+}
+
+// The encoding that the XML declaration names, or empty.
+QByteArray declaredEncoding(const QByteArray &raw)
+{
+    // The declaration can only stand at the very start.
+    if (!raw.startsWith("<?xml"))
+        return QByteArray();
+    static const QRegularExpression declaration(
+        QStringLiteral("^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
+    const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(raw.left(512)));
+    return match.hasMatch() ? match.captured(2).toLatin1() : QByteArray();
+}
+
+// A line break as the stream parser counts one: LF, CR LF, or a CR alone.
+bool breaksLine(const QString &text, int at)
+{
+    const QChar c = text.at(at);
+    return c == QLatin1Char('\n')
+        || (c == QLatin1Char('\r')
+            && (at + 1 == text.size() || text.at(at + 1) != QLatin1Char('\n')));
+}
+
+struct Place
+{
+    qint64 line;
+    qint64 column;
+};
+
+// 1-based line and column of an index into the text, counted from the start;
+// for the one fault a read reports.
+Place placeOf(const QString &text, int at)
+{
+    qint64 line = 1;
+    int lineStart = 0;
+    for (int i = 0; i < at; ++i) {
+        if (breaksLine(text, i)) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return {line, at - lineStart + 1};
+}
+
+// The code point of the character reference "&#...;" that starts at `at`,
+// or -1 when none starts there. Saturates, so that no value wraps round to
+// a character that XML allows.
+qint64 referenceAt(QStringView text, int at, int *end = nullptr)
+{
+    if (!text.mid(at).startsWith(QLatin1String("&#")))
+        return -1;
+    int i = at + 2;
+    const bool hex = i < text.size() && text.at(i) == QLatin1Char('x');
+    if (hex)
+        ++i;
+    const int digits = i;
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            break;
+        value = std::min<qint64>(value * (hex ? 16 : 10) + digit, 0x7fffffff);
+    }
+    if (i == digits || i == text.size() || text.at(i) != QLatin1Char(';'))
+        return -1;
+    if (end)
+        *end = i + 1;
+    return value;
+}
+
+int highSurrogates(QStringView text)
+{
+    return int(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isHighSurrogate(); }));
+}
+
+// The single pass over the text; see scanResourcesText.
+class Scan
+{
+public:
+    Scan(const QString &text, const cm_resources::ResourcesEntrySink &sink)
+        : mText(text)
+        , mSink(sink)
+    { }
+
+    RESOURCES_READ_RESULT run()
+    {
+        QXmlStreamReader reader(mText);
+        cm_resources::configureReader(reader);
+        int depth = 0;
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            const int from = mAt;
+            const int end = int(std::min<qint64>(reader.characterOffset(), mText.size()));
+            // The parser may stop before the character it refuses: one
+            // more is looked at then, so that it is named for what it is.
+            if (!moveTo(token == QXmlStreamReader::Invalid ? std::min(end + 1, int(mText.size()))
+                                                           : end))
+                return mFault;
+
+            switch (token) {
+            case QXmlStreamReader::Invalid:
+                return notWellFormed(reader, from, end);
+            case QXmlStreamReader::DTD:
+                if (!reader.entityDeclarations().isEmpty())
+                    return declaresEntities(reader, end);
+                break;
+            case QXmlStreamReader::StartElement:
+                // No attribute value holds a '<': the last one seen opens
+                // this tag.
+                if (++depth > maxNesting)
+                    return verdict(RESOURCES_READ_TOO_DEEP, mTagLine, mTagColumn);
+                if (!referencesReadRight(QStringView(mText).mid(mTagAt, end - mTagAt), reader))
+                    return mFault;
+                enterElement(reader, depth);
+                break;
+            case QXmlStreamReader::EndElement:
+                if (mCategorySectionDepth == depth)
+                    mCategorySectionDepth = -1;
+                if (mLineSectionDepth == depth)
+                    mLineSectionDepth = -1;
+                --depth;
+                break;
+            case QXmlStreamReader::Characters:
+                if (!reader.isCDATA()
+                    && !referencesReadRight(QStringView(mText).mid(from, end - from), reader))
+                    return mFault;
+                break;
+            default:
+                break;
+            }
+        }
+        if (!moveTo(mText.size()))
+            return mFault;
+        return verdict(RESOURCES_READ_OK);
+    }
+
+private:
+    // Moves over the text up to `to`: counts lines, notes the last '<', and
+    // stops at a character that XML does not allow (false, mFault set).
+    bool moveTo(int to)
+    {
+        for (; mAt < to; ++mAt) {
+            const QChar c = mText.at(mAt);
+            const char16_t u = c.unicode();
+            if (u == '<') {
+                mTagAt = mAt;
+                mTagLine = mLine;
+                mTagColumn = mAt - mLineStart + 1;
+            } else if (u < 0x20 || u >= 0xfffe || c.isLowSurrogate()) {
+                if (u != '\t' && u != '\n' && u != '\r')
+                    return forbidden(mAt);
+            } else if (c.isHighSurrogate()) {
+                if (mAt + 1 == mText.size() || !mText.at(mAt + 1).isLowSurrogate())
+                    return forbidden(mAt);
+                ++mAt;
+                continue;
+            }
+            if (breaksLine(mText, mAt)) {
+                ++mLine;
+                mLineStart = mAt + 1;
+            }
+        }
+        return true;
+    }
+
+    bool forbidden(int at)
+    {
+        mFault = verdict(RESOURCES_READ_FORBIDDEN_CHARACTER, mLine, at - mLineStart + 1);
+        return false;
+    }
+
+    // High surrogates in what the parser read for the token: the text, or
+    // a start tag's name and the names and values of the attributes that
+    // the tag itself holds.
+    static int highSurrogatesRead(const QXmlStreamReader &reader)
+    {
+        if (reader.tokenType() != QXmlStreamReader::StartElement)
+            return highSurrogates(reader.text());
+        int count = highSurrogates(reader.qualifiedName());
+        for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+            if (!attribute.isDefault())
+                count += highSurrogates(attribute.qualifiedName()) + highSurrogates(attribute.value());
+        }
+        return count;
+    }
+
+    // Every character reference of `raw` (a start tag, or text outside
+    // CDATA) must have come out of the parser as the character it names. A
+    // parser that truncated one beyond U+FFFF to 16 bits, as Qt 5's DOM
+    // parser did, would change a key without a word: each such reference
+    // must be a surrogate pair in what the parser read.
+    bool referencesReadRight(QStringView raw, const QXmlStreamReader &reader)
+    {
+        int expected = 0;
+        int first = -1;
+        for (int at = raw.indexOf(QLatin1String("&#")); at >= 0;
+             at = raw.indexOf(QLatin1String("&#"), at + 2)) {
+            if (referenceAt(raw, at) > 0xffff) {
+                ++expected;
+                if (first < 0)
+                    first = at;
+            }
+        }
+        if (first < 0 || highSurrogatesRead(reader) == expected + highSurrogates(raw))
+            return true;
+        const Place place = placeOf(mText, int(raw.data() - mText.constData()) + first);
+        mFault = verdict(RESOURCES_READ_NOT_WELL_FORMED, place.line, place.column,
+                         QStringLiteral("A character reference beyond U+FFFF that this version "
+                                        "of Qt does not read correctly."));
+        return false;
+    }
+
+    // The parser's verdict, unless it stopped right behind a character
+    // reference to a character that XML does not allow: that one is named.
+    RESOURCES_READ_RESULT notWellFormed(const QXmlStreamReader &reader, int from, int end) const
+    {
+        if (reader.error() == QXmlStreamReader::NotWellFormedError) {
+            const int at = end > 0 ? mText.lastIndexOf(QLatin1Char('&'), end - 1) : -1;
+            int referenceEnd = -1;
+            if (at >= from && at >= 0) {
+                const qint64 value = referenceAt(mText, at, &referenceEnd);
+                if (value >= 0 && referenceEnd == end
+                    && !cm_resources::isXmlCharacter(char32_t(value))) {
+                    const Place place = placeOf(mText, at);
+                    return verdict(RESOURCES_READ_FORBIDDEN_CHARACTER, place.line, place.column);
+                }
+            }
+        }
+        return verdict(RESOURCES_READ_NOT_WELL_FORMED, reader.lineNumber(),
+                       std::max<qint64>(1, reader.columnNumber()), reader.errorString());
+    }
+
+    // Placed at the '<' of "<!DOCTYPE" where the declaration's text can be
+    // found back in the file (line ends normalised by the parser included),
+    // else where the parser finished reading it.
+    RESOURCES_READ_RESULT declaresEntities(const QXmlStreamReader &reader, int end) const
+    {
+        const QString declaration = reader.text().toString();
+        int i = end - 1;
+        int j = declaration.size() - 1;
+        while (i >= 0 && j >= 0) {
+            const QChar raw = mText.at(i);
+            if (raw == declaration.at(j)) {
+                if (raw == QLatin1Char('\n') && i > 0 && mText.at(i - 1) == QLatin1Char('\r'))
+                    --i;
+            } else if (!(raw == QLatin1Char('\r') && declaration.at(j) == QLatin1Char('\n'))) {
+                break;
+            }
+            --i;
+            --j;
+        }
+        if (j < 0) {
+            const Place place = placeOf(mText, i + 1);
+            return verdict(RESOURCES_READ_DECLARES_ENTITIES, place.line, place.column);
+        }
+        return verdict(RESOURCES_READ_DECLARES_ENTITIES, reader.lineNumber(),
+                       std::max<qint64>(1, reader.columnNumber()));
+    }
+
+    // The sections and entries as COMDrawingResources::setResources finds
+    // them in a document: the first section of each kind in document order,
+    // and every entry anywhere below it.
+    void enterElement(const QXmlStreamReader &reader, int depth)
+    {
+        using namespace cm_resources;
+        const auto name = reader.qualifiedName();
+        if (mSink) {
+            if (mCategorySectionDepth > 0 && name == categoryTag())
+                passEntry(reader, ResourcesEntry::Category);
+            if (mLineSectionDepth > 0 && name == lineTag())
+                passEntry(reader, ResourcesEntry::Line);
+        }
+        if (mCategorySectionDepth == 0 && name == categorySectionTag())
+            mCategorySectionDepth = depth;
+        if (mLineSectionDepth == 0 && name == lineSectionTag())
+            mLineSectionDepth = depth;
+    }
+
+    void passEntry(const QXmlStreamReader &reader, cm_resources::ResourcesEntry::Section section)
+    {
+        using namespace cm_resources;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        ResourcesEntry entry;
+        entry.section = section;
+        entry.name = attributes.value(nameAttribute()).toString();
+        entry.red = attributes.value(QLatin1String("R")).toString();
+        entry.green = attributes.value(QLatin1String("G")).toString();
+        entry.blue = attributes.value(QLatin1String("B")).toString();
+        if (section == ResourcesEntry::Line)
+            entry.penStyle = attributes.value(penStyleAttribute()).toString();
+        entry.line = mTagLine;
+        mSink(entry);
+    }
+
+    const QString &mText;
+    const cm_resources::ResourcesEntrySink &mSink;
+    int mAt = 0;
+    qint64 mLine = 1;
+    int mLineStart = 0;
+    int mTagAt = 0;
+    qint64 mTagLine = 1;
+    qint64 mTagColumn = 1;
+    // Depth of the open first section of each kind; 0 before it, -1 after.
+    int mCategorySectionDepth = 0;
+    int mLineSectionDepth = 0;
+    RESOURCES_READ_RESULT mFault;
+};
+
+} // namespace
+
+namespace cm_resources {
+
+int firstForbiddenCharacter(const QString &text, int from)
+{
+    for (int i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || !isXmlCharacter(c.unicode()))
+            return i;
+    }
+    return -1;
+}
+
+QString decodeResourcesText(const QByteArray &bytes)
+{
+    return cm_compat::decodedText(bytes, declaredEncoding(bytes));
+}
+
+void configureReader(QXmlStreamReader &reader)
+{
+    // The format has no namespaces; a prefix is part of the name, as the
+    // DOM has always read it.
+    reader.setNamespaceProcessing(false);
+}
+
+RESOURCES_READ_RESULT scanResourcesText(const QString &text, const ResourcesEntrySink &sink)
+{
+    return Scan(text, sink).run();
+}
+
+RESOURCES_READ_RESULT parseResourcesText(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    configureReader(reader);
+    RESOURCES_READ_RESULT result;
+    QDomDocument document;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const QDomDocument::ParseResult parsed
+        = document.setContent(&reader, QDomDocument::ParseOption::Default);
+    if (!parsed)
+        return verdict(RESOURCES_READ_NOT_WELL_FORMED, qint64(parsed.errorLine),
+                       std::max<qint64>(1, qint64(parsed.errorColumn)), parsed.errorMessage);
+#else
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(&reader, false, &message, &line, &column))
+        return verdict(RESOURCES_READ_NOT_WELL_FORMED, line, std::max(1, column), message);
+#endif
+    result.status = RESOURCES_READ_OK;
+    result.document = document;
+    return result;
+}
+
+} // namespace cm_resources
+
+RESOURCES_READ_RESULT ReadResourcesBytes(const QByteArray &bytes)
+{
+    if (bytes.size() > maxFileSize)
+        return verdict(RESOURCES_READ_TOO_LARGE);
+    const QString text = cm_resources::decodeResourcesText(bytes);
+    const RESOURCES_READ_RESULT scanned = cm_resources::scanResourcesText(text);
+    if (!scanned.isOk())
+        return scanned;
+    return cm_resources::parseResourcesText(text);
+}
+
+RESOURCES_READ_RESULT ReadResourcesFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return verdict(RESOURCES_READ_MISSING);
+    // Only a regular file: a named pipe would block the start-up and a
+    // device such as /dev/zero never ends.
+    if (!info.isFile())
+        return verdict(RESOURCES_READ_NOT_REGULAR_FILE);
+    const qint64 size = info.size();
+    if (size > maxFileSize)
+        return verdict(RESOURCES_READ_TOO_LARGE);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return verdict(RESOURCES_READ_UNREADABLE);
+    // As much as the file held when it was measured; should it have grown
+    // since, on until its end, but never more than a byte past the limit.
+    QByteArray content = file.read(size);
+    char next;
+    if (file.error() == QFileDevice::NoError && content.size() == size && file.getChar(&next)) {
+        content.append(next);
+        while (content.size() <= maxFileSize) {
+            const QByteArray more = file.read(std::min<qint64>(64 * 1024, maxFileSize + 1 - content.size()));
+            if (more.isEmpty())
+                break;
+            content += more;
+        }
+    }
+    if (file.error() != QFileDevice::NoError)
+        return verdict(RESOURCES_READ_UNREADABLE);
+    return ReadResourcesBytes(content);
+}
+
+QString DescribeResourcesReadStatus(RESOURCES_READ_STATUS status)
+{
+    const char *const context = "COMDrawingResources";
+    switch (status) {
+    case RESOURCES_READ_OK:
+        return QCoreApplication::translate(context, "can be read");
+    case RESOURCES_READ_MISSING:
+        return QCoreApplication::translate(context, "does not exist");
+    case RESOURCES_READ_NOT_REGULAR_FILE:
+        return QCoreApplication::translate(context, "is not a regular file");
+    case RESOURCES_READ_TOO_LARGE:
+        return QCoreApplication::translate(context, "is larger than %1 MiB").arg(maxFileSize >> 20);
+    case RESOURCES_READ_UNREADABLE:
+        return QCoreApplication::translate(context, "cannot be read");
+    case RESOURCES_READ_NOT_WELL_FORMED:
+        return QCoreApplication::translate(context, "is not well-formed XML");
+    case RESOURCES_READ_DECLARES_ENTITIES:
+        return QCoreApplication::translate(context, "declares entities");
+    case RESOURCES_READ_FORBIDDEN_CHARACTER:
+        return QCoreApplication::translate(context, "holds a character that XML does not allow");
+    case RESOURCES_READ_TOO_DEEP:
+        return QCoreApplication::translate(context, "nests deeper than %1 levels").arg(maxNesting);
+    }
+    return QCoreApplication::translate(context, "is refused for a reason that this version "
+                                                "does not know");
+}

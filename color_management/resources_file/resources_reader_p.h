@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#ifndef CM_RESOURCES_READER_P_H
+#define CM_RESOURCES_READER_P_H
+
+// Private to color_management: not part of its installed interface. It may
+// change or go from one version to the next without notice.
+
+// The rules of reading a resources file, each written once: the limits, the
+// decoding, and the one pass of Qt's stream parser that judges the text.
+// ReadResourcesBytes (COMResourcesReader.h) is decodeResourcesText, then
+// scanResourcesText, then parseResourcesText; a caller that applies a file
+// without a document runs the first two and takes the entries from the sink.
+
+#include "COMResourcesReader.h"
+
+#include <QDomDocument>
+#include <QString>
+
+#include <functional>
+
+class QXmlStreamReader;
+
+namespace cm_resources {
+
+// The format needs three levels. Every step that walks a document (Qt's
+// serialiser, the destructor of its nodes, a copy) recurses per level and
+// overflows the stack on some thousands; nothing deeper is ever read.
+constexpr int maxNesting = 256;
+
+// A file of 90 entries takes some 6 KB. The DOM costs some 50 bytes of
+// memory per byte of text, so 1 MiB (15,000 entries) keeps the start-up
+// below a third of a second and some 50 MB; 50 MB of entries would take
+// seconds and gigabytes. Writing keeps to the same limit.
+constexpr qint64 maxFileSize = 1 << 20;
+
+// True when XML allows the character (Char of XML 1.0), a code point.
+constexpr bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xa || c == 0xd || (c >= 0x20 && c <= 0xd7ff)
+        || (c >= 0xe000 && c <= 0xfffd) || (c >= 0x10000 && c <= 0x10ffff);
+}
+
+// Index of the first UTF-16 unit of text, from `from` on, that is no
+// character XML allows (a lone surrogate included), or -1.
+int firstForbiddenCharacter(const QString &text, int from = 0);
+
+// The file's bytes as text: by their byte-order mark, which is dropped,
+// else by the encoding that the XML declaration names, else as UTF-8 (also
+// for an encoding that Qt does not know). Decoded once, here, so that the
+// scan and the parser see the same characters: left to the parser, an
+// encoding such as UTF-7 hid the markup from a check that read the bytes.
+QString decodeResourcesText(const QByteArray &bytes);
+
+// Prepares a stream reader as every reading of the text must: the scan and
+// the document are read with the same settings, so they never disagree.
+void configureReader(QXmlStreamReader &reader);
+
+// One CATEGORY or LINE entry as the scan passes it: the entries that
+// COMDrawingResources::setResources would apply, in document order. An
+// entry belongs to its section when it lies anywhere below the first
+// CATEGORY_COLOR (for CATEGORY) or the first LINE_COLOR (for LINE)
+// element of the document, in document order, the document element
+// included; other CATEGORY and LINE elements are not passed. Names are
+// compared as written (no namespace processing), as the DOM compares them.
+struct ResourcesEntry
+{
+    enum Section { Category, Line };
+
+    Section section = Category;
+    // The attributes' texts as the parser gives them (references resolved);
+    // empty when the attribute is missing. penStyle is empty for Category.
+    QString name;
+    QString red;
+    QString green;
+    QString blue;
+    QString penStyle;
+    // 1-based line of the '<' that opens the entry's start tag.
+    qint64 line = 0;
+};
+
+// Receives each entry as the scan passes it. The scan may still refuse
+// the text after it: a caller that applies entries holds them until
+// scanResourcesText has returned RESOURCES_READ_OK.
+using ResourcesEntrySink = std::function<void(const ResourcesEntry &)>;
+
+// The one pass that judges a decoded text, with Qt's stream parser on the
+// settings of configureReader, token by token, so that it sees markup
+// exactly where the DOM parser sees it. It settles, and stops at, the first
+// of: a character that XML does not allow (anywhere in the text, or from a
+// character reference), an entity declaration (general or parameter; the
+// position is that of the document type declaration), elements deeper than
+// maxNesting (the position of the start tag one level too deep), and
+// anything the parser finds not well-formed (its position and message).
+// No size limit here: the callers' input is bounded already. The result
+// carries no document. sink may be empty; it is called on the calling
+// thread, before the function returns.
+RESOURCES_READ_RESULT scanResourcesText(const QString &text,
+                                        const ResourcesEntrySink &sink = ResourcesEntrySink());
+
+// The document of a text that scanResourcesText accepted, built by the
+// same parser on the same settings; NOT_WELL_FORMED with the parser's
+// message should it refuse it after all.
+RESOURCES_READ_RESULT parseResourcesText(const QString &text);
+
+} // namespace cm_resources
+
+#endif
