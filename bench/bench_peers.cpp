@@ -334,7 +334,8 @@ void BM_peerLoad(benchmark::State &state)
 
     // Every token of the same bytes, from memory, and nothing kept.
     bool wellFormed = false;
-    contenders.push_back({"xml_pass", {},
+    contenders.push_back({"xml_pass",
+                          {},
                           [&] {
                               QXmlStreamReader reader(fixture.libraryBytes);
                               while (!reader.atEnd())
@@ -452,10 +453,10 @@ void BM_peerLookup(benchmark::State &state)
                           [&] {
                               libraryValues.colours.clear();
                               for (const QString &key : categoryKeys)
-                                  libraryValues.colours.push_back(
-                                      *registry->getCategoryColor(key));
+                                  libraryValues.colours.push_back(*registry->getCategoryColor(key));
                               for (const QString &key : lineKeys)
-                                  libraryValues.colours.push_back(registry->getLineLook(key)->color);
+                                  libraryValues.colours.push_back(
+                                      registry->getLineLook(key)->color);
                           },
                           [&] { return libraryValues.colours == fixture.expected.colours; }});
 
@@ -464,17 +465,17 @@ void BM_peerLookup(benchmark::State &state)
     const KConfigGroup kconfigCategories = kconfig.group(categoryGroup);
     const KConfigGroup kconfigLines = kconfig.group(lineGroup);
     Values kconfigValues;
-    contenders.push_back({"kconfig", {},
-                          [&] {
-                              kconfigValues.colours.clear();
-                              for (const QString &key : categoryKeys)
-                                  kconfigValues.colours.push_back(
-                                      kconfigCategories.readEntry(key, QColor()));
-                              for (const QString &key : lineKeys)
-                                  kconfigValues.colours.push_back(
-                                      kconfigLines.readEntry(key, QColor()));
-                          },
-                          [&] { return kconfigValues.colours == fixture.expected.colours; }});
+    contenders.push_back(
+        {"kconfig",
+         {},
+         [&] {
+             kconfigValues.colours.clear();
+             for (const QString &key : categoryKeys)
+                 kconfigValues.colours.push_back(kconfigCategories.readEntry(key, QColor()));
+             for (const QString &key : lineKeys)
+                 kconfigValues.colours.push_back(kconfigLines.readEntry(key, QColor()));
+         },
+         [&] { return kconfigValues.colours == fixture.expected.colours; }});
 #endif
 
     QSettings qsettings(fixture.qsettingsPath, QSettings::IniFormat);
@@ -482,7 +483,8 @@ void BM_peerLookup(benchmark::State &state)
     for (const QString &key : fixture.qsettingsColourKeys)
         qsettingsKeys.push_back(cm_bench::deepCopy(key));
     Values qsettingsValues;
-    contenders.push_back({"qsettings", {},
+    contenders.push_back({"qsettings",
+                          {},
                           [&] {
                               qsettingsValues.colours.clear();
                               for (const QString &key : qsettingsKeys)

@@ -18,7 +18,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<qint64>("line");
         QTest::addColumn<qint64>("column");
-        QTest::newRow("plain") << QByteArray("<RESOURCES/>") << int(RESOURCES_READ_OK) << qint64(0) << qint64(0);
+        QTest::newRow("plain") << QByteArray("<RESOURCES/>") << int(RESOURCES_READ_OK) << qint64(0)
+                               << qint64(0);
     }
 
     void verdict()

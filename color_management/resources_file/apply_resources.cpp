@@ -1,40 +1,52 @@
 #include "COMDrawingResources.h"
 
+#include "registry/registry_p.h"
 #include "resources_format_p.h"
+#include "resources_startup_p.h"
 
 #include <QDomDocument>
 
-void COMDrawingResources::setResources(QDomDocument &doc)
+void COMDrawingResourcesPrivate::applyEntries(COMDrawingResources &registry,
+                                              const cm_resources::AppliedEntries &entries)
 {
-    using namespace cm_resources;
-
-    const QDomElement categories = firstElementBelow(doc, categorySectionTag());
-    forEachElementBelow(categories, categoryTag(), [this](const QDomElement &entry) {
-        const QColor colour = readColour(entry);
-        const QString name = entry.attribute(nameAttribute());
+    for (const cm_resources::AppliedEntry &entry : entries.categories) {
         // A new record each time: pointers handed out keep the old colour.
-        setCategoryColor(name, colour);
-        emit signalCategoryResourcesChanged(name, colour);
-        return true;
-    });
-
-    const QDomElement lines = firstElementBelow(doc, lineSectionTag());
-    forEachElementBelow(lines, lineTag(), [this](const QDomElement &entry) {
-        LINE_LOOK *&look = mLineLooks[entry.attribute(nameAttribute())];
+        registry.setCategoryColor(entry.name, entry.colour);
+        emit registry.signalCategoryResourcesChanged(entry.name, entry.colour);
+    }
+    for (const cm_resources::AppliedEntry &entry : entries.lines) {
+        LINE_LOOK *&look = registry.mLineLooks[entry.name];
         // An existing look changes in place, so pointers handed out show it.
         if (!look) {
             look = new LINE_LOOK;
             look->penStyle = Qt::SolidLine;
         }
-        look->color = readColour(entry);
-        look->penStyle = readPenStyle(entry);
+        look->color = entry.colour;
+        look->penStyle = entry.penStyle;
+    }
+}
+
+void COMDrawingResources::setResources(QDomDocument &doc)
+{
+    using namespace cm_resources;
+
+    AppliedEntries entries;
+    const QDomElement categories = firstElementBelow(doc, categorySectionTag());
+    forEachElementBelow(categories, categoryTag(), [&entries](const QDomElement &entry) {
+        entries.categories.append({entry.attribute(nameAttribute()), readColour(entry)});
         return true;
     });
+    const QDomElement lines = firstElementBelow(doc, lineSectionTag());
+    forEachElementBelow(lines, lineTag(), [&entries](const QDomElement &entry) {
+        entries.lines.append(
+            {entry.attribute(nameAttribute()), readColour(entry), readPenStyle(entry)});
+        return true;
+    });
+    COMDrawingResourcesPrivate::applyEntries(*this, entries);
 }
 
 void COMDrawingResources::readConfig()
 {
-    QDomDocument doc;
-    if (readResourcesFile(doc))
-        setResources(doc);
+    // Without a document: at start-up, and whenever the file is read again.
+    cm_resources::applyResourcesFile(*this, mResourcesPath);
 }

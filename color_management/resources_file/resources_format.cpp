@@ -4,16 +4,28 @@
 
 namespace cm_resources {
 
+int numberFromText(const QString &text)
+{
+    return cm_compat::toInt(text, 10);
+}
+
 int readNumber(const QDomElement &element, const QString &attribute)
 {
-    return cm_compat::toInt(element.attribute(attribute), 10);
+    return numberFromText(element.attribute(attribute));
 }
 
 QColor readColour(const QDomElement &entry)
 {
-    const int red = readNumber(entry, QStringLiteral("R"));
-    const int green = readNumber(entry, QStringLiteral("G"));
-    const int blue = readNumber(entry, QStringLiteral("B"));
+    return colourFromTexts(entry.attribute(QStringLiteral("R")),
+                           entry.attribute(QStringLiteral("G")),
+                           entry.attribute(QStringLiteral("B")));
+}
+
+QColor colourFromTexts(const QString &redText, const QString &greenText, const QString &blueText)
+{
+    const int red = numberFromText(redText);
+    const int green = numberFromText(greenText);
+    const int blue = numberFromText(blueText);
     // The invalid colour QColor::setRgb would give, without the warning it
     // prints on the way.
     const auto inRange = [](int component) { return component >= 0 && component <= 255; };
@@ -31,7 +43,12 @@ void writeColour(QDomElement &entry, const QColor &colour)
 
 Qt::PenStyle readPenStyle(const QDomElement &entry)
 {
-    const int style = readNumber(entry, penStyleAttribute());
+    return penStyleFromText(entry.attribute(penStyleAttribute()));
+}
+
+Qt::PenStyle penStyleFromText(const QString &text)
+{
+    const int style = numberFromText(text);
     // A Qt::PenStyle cannot hold a number beyond its mask; such a number
     // counts as no number at all.
     if (style < 0 || style > Qt::MPenStyle)

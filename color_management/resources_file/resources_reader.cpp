@@ -109,7 +109,8 @@ qint64 referenceAt(QStringView text, int at, int *end = nullptr)
 
 int highSurrogates(QStringView text)
 {
-    return int(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isHighSurrogate(); }));
+    return int(
+        std::count_if(text.begin(), text.end(), [](QChar c) { return c.isHighSurrogate(); }));
 }
 
 // The single pass over the text; see scanResourcesText.
@@ -218,7 +219,8 @@ private:
         int count = highSurrogates(reader.qualifiedName());
         for (const QXmlStreamAttribute &attribute : reader.attributes()) {
             if (!attribute.isDefault())
-                count += highSurrogates(attribute.qualifiedName()) + highSurrogates(attribute.value());
+                count += highSurrogates(attribute.qualifiedName())
+                    + highSurrogates(attribute.value());
         }
         return count;
     }
@@ -406,18 +408,21 @@ RESOURCES_READ_RESULT parseResourcesText(const QString &text)
 
 } // namespace cm_resources
 
-RESOURCES_READ_RESULT ReadResourcesBytes(const QByteArray &bytes)
+namespace cm_resources {
+
+RESOURCES_READ_RESULT scanResourcesBytes(const QByteArray &bytes, const ResourcesEntrySink &sink,
+                                         QString *text)
 {
     if (bytes.size() > maxFileSize)
         return verdict(RESOURCES_READ_TOO_LARGE);
-    const QString text = cm_resources::decodeResourcesText(bytes);
-    const RESOURCES_READ_RESULT scanned = cm_resources::scanResourcesText(text);
-    if (!scanned.isOk())
-        return scanned;
-    return cm_resources::parseResourcesText(text);
+    QString decoded = decodeResourcesText(bytes);
+    const RESOURCES_READ_RESULT scanned = scanResourcesText(decoded, sink);
+    if (text)
+        *text = std::move(decoded);
+    return scanned;
 }
 
-RESOURCES_READ_RESULT ReadResourcesFile(const QString &path)
+RESOURCES_READ_RESULT readResourcesFileBytes(const QString &path, QByteArray *bytes)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -440,7 +445,8 @@ RESOURCES_READ_RESULT ReadResourcesFile(const QString &path)
     if (file.error() == QFileDevice::NoError && content.size() == size && file.getChar(&next)) {
         content.append(next);
         while (content.size() <= maxFileSize) {
-            const QByteArray more = file.read(std::min<qint64>(64 * 1024, maxFileSize + 1 - content.size()));
+            const QByteArray more
+                = file.read(std::min<qint64>(64 * 1024, maxFileSize + 1 - content.size()));
             if (more.isEmpty())
                 break;
             content += more;
@@ -448,7 +454,38 @@ RESOURCES_READ_RESULT ReadResourcesFile(const QString &path)
     }
     if (file.error() != QFileDevice::NoError)
         return verdict(RESOURCES_READ_UNREADABLE);
-    return ReadResourcesBytes(content);
+    *bytes = std::move(content);
+    return verdict(RESOURCES_READ_OK);
+}
+
+RESOURCES_READ_RESULT scanResourcesFile(const QString &path, const ResourcesEntrySink &sink)
+{
+    QByteArray bytes;
+    const RESOURCES_READ_RESULT read = readResourcesFileBytes(path, &bytes);
+    if (!read.isOk())
+        return read;
+    return scanResourcesBytes(bytes, sink);
+}
+
+} // namespace cm_resources
+
+RESOURCES_READ_RESULT ReadResourcesBytes(const QByteArray &bytes)
+{
+    QString text;
+    const RESOURCES_READ_RESULT scanned
+        = cm_resources::scanResourcesBytes(bytes, cm_resources::ResourcesEntrySink(), &text);
+    if (!scanned.isOk())
+        return scanned;
+    return cm_resources::parseResourcesText(text);
+}
+
+RESOURCES_READ_RESULT ReadResourcesFile(const QString &path)
+{
+    QByteArray bytes;
+    const RESOURCES_READ_RESULT read = cm_resources::readResourcesFileBytes(path, &bytes);
+    if (!read.isOk())
+        return read;
+    return ReadResourcesBytes(bytes);
 }
 
 QString DescribeResourcesReadStatus(RESOURCES_READ_STATUS status)
@@ -474,6 +511,7 @@ QString DescribeResourcesReadStatus(RESOURCES_READ_STATUS status)
     case RESOURCES_READ_TOO_DEEP:
         return QCoreApplication::translate(context, "nests deeper than %1 levels").arg(maxNesting);
     }
-    return QCoreApplication::translate(context, "is refused for a reason that this version "
-                                                "does not know");
+    return QCoreApplication::translate(context,
+                                       "is refused for a reason that this version "
+                                       "does not know");
 }
