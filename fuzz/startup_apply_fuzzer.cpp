@@ -83,7 +83,8 @@ Outcome byStartup()
 
 [[noreturn]] void differ(const char *what, const QString &document, const QString &startup)
 {
-    std::fprintf(stderr, "startup apply: the two roads give other %s\n-- document:\n%s\n-- start-up:\n%s\n",
+    std::fprintf(stderr,
+                 "startup apply: the two roads give other %s\n-- document:\n%s\n-- start-up:\n%s\n",
                  what, qPrintable(document), qPrintable(startup));
     std::abort();
 }

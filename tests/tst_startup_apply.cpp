@@ -45,8 +45,11 @@ private:
 
     Outcome finish(QSignalSpy &spy, const RESOURCES_READ_RESULT &result)
     {
-        Outcome outcome {result.status, result.line, result.column,
-                         cm_test::RegistrySnapshot::describeTables(*registry), {}};
+        Outcome outcome {result.status,
+                         result.line,
+                         result.column,
+                         cm_test::RegistrySnapshot::describeTables(*registry),
+                         {}};
         for (const QList<QVariant> &signal : spy)
             outcome.announced.append(signal);
         builtIn->restore();
@@ -100,29 +103,31 @@ private slots:
         QTest::addColumn<QStringList>("absent");
 
         QTest::newRow("first sections only, entries at any depth")
-            << QByteArray("<!DOCTYPE RESOURCES>\n<RESOURCES>\n <CATEGORY_COLOR>\n"
-                          "  <CATEGORY NAME=\"lib01\" R=\"1\" G=\"2\" B=\"3\"/>\n"
-                          "  <GROUP><CATEGORY NAME=\"lib02\" R=\"4\" G=\"5\" B=\"6\"/></GROUP>\n"
-                          "  <LINE_COLOR><LINE NAME=\"hflow\" R=\"7\" G=\"8\" B=\"9\""
-                          " PEN_STYLE=\"2\"/></LINE_COLOR>\n"
-                          " </CATEGORY_COLOR>\n <CATEGORY_COLOR>\n"
-                          "  <CATEGORY NAME=\"lib03\" R=\"10\" G=\"11\" B=\"12\"/>\n"
-                          " </CATEGORY_COLOR>\n <CATEGORY NAME=\"lib04\" R=\"1\" G=\"1\" B=\"1\"/>\n"
-                          " <LINE_COLOR><LINE NAME=\"signal\" R=\"1\" G=\"1\" B=\"1\""
-                          " PEN_STYLE=\"3\"/></LINE_COLOR>\n</RESOURCES>\n")
+            << QByteArray(
+                   "<!DOCTYPE RESOURCES>\n<RESOURCES>\n <CATEGORY_COLOR>\n"
+                   "  <CATEGORY NAME=\"lib01\" R=\"1\" G=\"2\" B=\"3\"/>\n"
+                   "  <GROUP><CATEGORY NAME=\"lib02\" R=\"4\" G=\"5\" B=\"6\"/></GROUP>\n"
+                   "  <LINE_COLOR><LINE NAME=\"hflow\" R=\"7\" G=\"8\" B=\"9\""
+                   " PEN_STYLE=\"2\"/></LINE_COLOR>\n"
+                   " </CATEGORY_COLOR>\n <CATEGORY_COLOR>\n"
+                   "  <CATEGORY NAME=\"lib03\" R=\"10\" G=\"11\" B=\"12\"/>\n"
+                   " </CATEGORY_COLOR>\n <CATEGORY NAME=\"lib04\" R=\"1\" G=\"1\" B=\"1\"/>\n"
+                   " <LINE_COLOR><LINE NAME=\"signal\" R=\"1\" G=\"1\" B=\"1\""
+                   " PEN_STYLE=\"3\"/></LINE_COLOR>\n</RESOURCES>\n")
             << int(RESOURCES_READ_OK)
             << QStringList {category("lib01", QColor(1, 2, 3)), category("lib02", QColor(4, 5, 6)),
                             look("hflow", QColor(7, 8, 9), 2)}
             << QStringList {category("lib03", QColor(10, 11, 12)),
                             category("lib04", QColor(1, 1, 1)), look("signal", QColor(1, 1, 1), 3)};
         QTest::newRow("lines first, repeats, odd numbers")
-            << QByteArray("<RESOURCES><LINE_COLOR>"
-                          "<LINE NAME=\"signal\" R=\" 10 \" G=\"&#160;20\" B=\"+30\" PEN_STYLE=\"7\"/>"
-                          "<LINE NAME=\"new\" R=\"300\" PEN_STYLE=\"-1\"/>"
-                          "<LINE NAME=\"\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"x\"/></LINE_COLOR>"
-                          "<CATEGORY_COLOR><CATEGORY NAME=\"usericon1\" R=\"1\" G=\"2\" B=\"3\"/>"
-                          "<CATEGORY NAME=\"usericon1\" R=\"4\" G=\"5\" B=\"6\"/><CATEGORY/>"
-                          "</CATEGORY_COLOR></RESOURCES>")
+            << QByteArray(
+                   "<RESOURCES><LINE_COLOR>"
+                   "<LINE NAME=\"signal\" R=\" 10 \" G=\"&#160;20\" B=\"+30\" PEN_STYLE=\"7\"/>"
+                   "<LINE NAME=\"new\" R=\"300\" PEN_STYLE=\"-1\"/>"
+                   "<LINE NAME=\"\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"x\"/></LINE_COLOR>"
+                   "<CATEGORY_COLOR><CATEGORY NAME=\"usericon1\" R=\"1\" G=\"2\" B=\"3\"/>"
+                   "<CATEGORY NAME=\"usericon1\" R=\"4\" G=\"5\" B=\"6\"/><CATEGORY/>"
+                   "</CATEGORY_COLOR></RESOURCES>")
             << int(RESOURCES_READ_OK)
             << QStringList {look("signal", QColor(10, 20, 30), 7), look("", QColor(1, 2, 3), 0),
                             category("usericon1", QColor(4, 5, 6)),
@@ -137,10 +142,11 @@ private slots:
             << int(RESOURCES_READ_OK) << QStringList {category("&lib1<", QColor(1, 2, 3))}
             << QStringList {category("lib02", QColor(1, 2, 3)), category("lib03", QColor(1, 2, 3))};
         QTest::newRow("prefixed names are other names")
-            << QByteArray("<a:RESOURCES xmlns:a=\"urn:x\" xmlns=\"urn:y\"><a:CATEGORY_COLOR>"
-                          "<a:CATEGORY NAME=\"lib01\" R=\"1\" G=\"2\" B=\"3\"/></a:CATEGORY_COLOR>"
-                          "<CATEGORY_COLOR><CATEGORY a:NAME=\"lib02\" NAME=\"lib03\" R=\"1\" G=\"2\""
-                          " B=\"3\"/></CATEGORY_COLOR></a:RESOURCES>")
+            << QByteArray(
+                   "<a:RESOURCES xmlns:a=\"urn:x\" xmlns=\"urn:y\"><a:CATEGORY_COLOR>"
+                   "<a:CATEGORY NAME=\"lib01\" R=\"1\" G=\"2\" B=\"3\"/></a:CATEGORY_COLOR>"
+                   "<CATEGORY_COLOR><CATEGORY a:NAME=\"lib02\" NAME=\"lib03\" R=\"1\" G=\"2\""
+                   " B=\"3\"/></CATEGORY_COLOR></a:RESOURCES>")
             << int(RESOURCES_READ_OK) << QStringList {category("lib03", QColor(1, 2, 3))}
             << QStringList {category("lib01", QColor(1, 2, 3)), category("lib02", QColor(1, 2, 3))};
         // A file cut short: the entries before the fault must not be applied.
@@ -162,8 +168,8 @@ private slots:
             << QStringList {category("lib01", QColor(1, 2, 3))};
         QTest::newRow("missing") << QByteArray() << int(RESOURCES_READ_MISSING) << QStringList()
                                  << QStringList();
-        QTest::newRow("empty") << QByteArray("") << int(RESOURCES_READ_NOT_WELL_FORMED) << QStringList()
-                               << QStringList();
+        QTest::newRow("empty") << QByteArray("") << int(RESOURCES_READ_NOT_WELL_FORMED)
+                               << QStringList() << QStringList();
     }
 
     void bothRoadsAgree()
@@ -201,10 +207,11 @@ private slots:
     // on every reload, takes this road: the announced come in document order.
     void reloadAnnouncesInDocumentOrder()
     {
-        QVERIFY(writeBytes(userResourcesPath(),
-                           "<RESOURCES><CATEGORY_COLOR><CATEGORY NAME=\"lib09\" R=\"1\" G=\"2\" B=\"3\"/>"
-                           "<CATEGORY NAME=\"lib01\" R=\"4\" G=\"5\" B=\"6\"/></CATEGORY_COLOR>"
-                           "</RESOURCES>"));
+        QVERIFY(writeBytes(
+            userResourcesPath(),
+            "<RESOURCES><CATEGORY_COLOR><CATEGORY NAME=\"lib09\" R=\"1\" G=\"2\" B=\"3\"/>"
+            "<CATEGORY NAME=\"lib01\" R=\"4\" G=\"5\" B=\"6\"/></CATEGORY_COLOR>"
+            "</RESOURCES>"));
         QSignalSpy spy(registry, &COMDrawingResources::signalCategoryResourcesChanged);
         cm_test::readConfig(*registry);
         QCOMPARE(spy.count(), 2);

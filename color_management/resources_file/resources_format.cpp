@@ -6,6 +6,24 @@ namespace cm_resources {
 
 int numberFromText(const QString &text)
 {
+    // Nearly every number of a file is one to three plain digits; those
+    // are read here, and whatever else (signs, white space, overflow) by
+    // the general rule. The start-up reads four numbers an entry, and the
+    // copy that trimming makes cost more than the digits.
+    const int size = int(text.size());
+    if (size > 0 && size <= 9) {
+        int value = 0;
+        const QChar *digits = text.constData();
+        int i = 0;
+        for (; i < size; ++i) {
+            const char16_t c = digits[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            value = value * 10 + int(c - u'0');
+        }
+        if (i == size)
+            return value;
+    }
     return cm_compat::toInt(text, 10);
 }
 

@@ -11,8 +11,8 @@
 #include <QColor>
 #include <QDomElement>
 #include <QDomNode>
-#include <QList>
 #include <QString>
+#include <QVector>
 
 namespace cm_resources {
 
@@ -83,8 +83,8 @@ struct AppliedEntry
 struct AppliedEntries
 {
     // In document order, each section's own.
-    QList<AppliedEntry> categories;
-    QList<AppliedEntry> lines;
+    QVector<AppliedEntry> categories;
+    QVector<AppliedEntry> lines;
 };
 
 // Calls visit(element) for every element named `name` below `root` (root

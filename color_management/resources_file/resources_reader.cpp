@@ -232,6 +232,10 @@ private:
     // must be a surrogate pair in what the parser read.
     bool referencesReadRight(QStringView raw, const QXmlStreamReader &reader)
     {
+        // Most tags hold no reference at all; a search for one character
+        // settles those at a fraction of the cost of the search below.
+        if (raw.indexOf(QLatin1Char('&')) < 0)
+            return true;
         int expected = 0;
         int first = -1;
         for (int at = raw.indexOf(QLatin1String("&#")); at >= 0;
@@ -320,15 +324,33 @@ private:
     void passEntry(const QXmlStreamReader &reader, cm_resources::ResourcesEntry::Section section)
     {
         using namespace cm_resources;
-        const QXmlStreamAttributes attributes = reader.attributes();
         ResourcesEntry entry;
         entry.section = section;
-        entry.name = attributes.value(nameAttribute()).toString();
-        entry.red = attributes.value(QLatin1String("R")).toString();
-        entry.green = attributes.value(QLatin1String("G")).toString();
-        entry.blue = attributes.value(QLatin1String("B")).toString();
-        if (section == ResourcesEntry::Line)
-            entry.penStyle = attributes.value(penStyleAttribute()).toString();
+        // One walk over the attributes rather than a search for each; the
+        // first of a name counts, as QXmlStreamAttributes::value takes it.
+        bool seen[5] = {};
+        const auto take = [&seen](int field, QString &target, const QXmlStreamAttribute &from) {
+            if (!seen[field]) {
+                seen[field] = true;
+                target = from.value().toString();
+            }
+        };
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            const auto name = attribute.qualifiedName();
+            if (name.size() == 1) {
+                if (name == QLatin1String("R"))
+                    take(1, entry.red, attribute);
+                else if (name == QLatin1String("G"))
+                    take(2, entry.green, attribute);
+                else if (name == QLatin1String("B"))
+                    take(3, entry.blue, attribute);
+            } else if (name == nameAttribute()) {
+                take(0, entry.name, attribute);
+            } else if (section == ResourcesEntry::Line && name == penStyleAttribute()) {
+                take(4, entry.penStyle, attribute);
+            }
+        }
         entry.line = mTagLine;
         mSink(entry);
     }
