@@ -203,6 +203,79 @@ private slots:
         }
     }
 
+    // Texts on which Qt 5's and Qt 6's parsers once parted: each build
+    // gives the same verdict, at the same place, on both roads.
+    void bothQtBuildsAgree_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+
+        const QByteArray entry("<CATEGORY_COLOR><CATEGORY NAME=\"lib01\" R=\"1\" G=\"2\" B=\"3\"/>"
+                               "</CATEGORY_COLOR>");
+        // Qt 6 would read it as UTF-8; Qt 5 refuses the name.
+        QTest::newRow("encoding Qt does not know")
+            << "<?xml version=\"1.0\" encoding=\"bogus\"?><RESOURCES>" + entry + "</RESOURCES>"
+            << int(RESOURCES_READ_NOT_WELL_FORMED) << 1 << 38;
+        QTest::newRow("encoding Qt does not know, after a byte-order mark")
+            << "\xef\xbb\xbf<?xml version=\"1.0\"\n encoding=\"EBCDIC-US\"?><RESOURCES>" + entry
+                + "</RESOURCES>"
+            << int(RESOURCES_READ_NOT_WELL_FORMED) << 2 << 23;
+        QTest::newRow("attribute given twice")
+            << QByteArray("<RESOURCES><CATEGORY_COLOR><CATEGORY NAME=\"lib01\" R=\"1\" R=\"2\""
+                          " G=\"3\" B=\"4\"/></CATEGORY_COLOR></RESOURCES>")
+            << int(RESOURCES_READ_NOT_WELL_FORMED) << 1 << 75;
+        QTest::newRow("undeclared entity")
+            << QByteArray("<RESOURCES>&undeclared;") + entry + "</RESOURCES>"
+            << int(RESOURCES_READ_NOT_WELL_FORMED) << 1 << 23;
+        QTest::newRow("XML 1.1") << "<?xml version=\"1.1\"?><RESOURCES>" + entry + "</RESOURCES>"
+                                 << int(RESOURCES_READ_NOT_WELL_FORMED) << 1 << 21;
+        QTest::newRow("control character") << "<RESOURCES>\x01" + entry + "</RESOURCES>"
+                                           << int(RESOURCES_READ_FORBIDDEN_CHARACTER) << 1 << 12;
+        QTest::newRow("bytes that are no UTF-8") << QByteArray(
+            "<RESOURCES><CATEGORY_COLOR><CATEGORY NAME=\"lib\xff\xfe\" R=\"1\" G=\"2\""
+            " B=\"3\"/></CATEGORY_COLOR></RESOURCES>")
+                                                 << int(RESOURCES_READ_OK) << 0 << 0;
+        // A default from the document type declaration counts as given.
+        QTest::newRow("attribute default")
+            << QByteArray("<!DOCTYPE RESOURCES [<!ATTLIST CATEGORY R CDATA \"99\">]><RESOURCES>"
+                          "<CATEGORY_COLOR><CATEGORY NAME=\"lib01\" G=\"2\" B=\"3\"/>"
+                          "</CATEGORY_COLOR></RESOURCES>")
+            << int(RESOURCES_READ_OK) << 0 << 0;
+    }
+
+    void bothQtBuildsAgree()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, status);
+        QFETCH(int, line);
+        QFETCH(int, column);
+
+        QVERIFY(writeBytes(userResourcesPath(), file));
+        const Outcome document = byDocument();
+        const Outcome startup = byStartup();
+        QCOMPARE(int(startup.status), status);
+        QCOMPARE(startup.line, qint64(line));
+        QCOMPARE(startup.column, qint64(column));
+        QCOMPARE(int(document.status), status);
+        QCOMPARE(document.line, startup.line);
+        QCOMPARE(document.column, startup.column);
+        QCOMPARE(startup.tables, document.tables);
+        QCOMPARE(startup.announced, document.announced);
+    }
+
+    void attributeDefaultApplies()
+    {
+        QVERIFY(writeBytes(userResourcesPath(),
+                           "<!DOCTYPE RESOURCES [<!ATTLIST CATEGORY R CDATA \"99\">]><RESOURCES>"
+                           "<CATEGORY_COLOR><CATEGORY NAME=\"lib01\" G=\"2\" B=\"3\"/>"
+                           "</CATEGORY_COLOR></RESOURCES>"));
+        QVERIFY(byStartup()
+                    .tables.split(QLatin1Char('\n'))
+                    .contains(category("lib01", QColor(99, 2, 3))));
+    }
+
     // The registry's own reading of the file, as it runs at start-up and
     // on every reload, takes this road: the announced come in document order.
     void reloadAnnouncesInDocumentOrder()

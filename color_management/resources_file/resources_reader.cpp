@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringView>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QStringDecoder>
+#endif
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -112,6 +115,30 @@ int highSurrogates(QStringView text)
     return int(
         std::count_if(text.begin(), text.end(), [](QChar c) { return c.isHighSurrogate(); }));
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// Qt 5's stream parser refuses an XML declaration that names an encoding
+// Qt does not know, even in a text that is decoded already; Qt 6's reads
+// such a text on (as UTF-8, by decodeResourcesText). Both builds give Qt
+// 5's verdict, at the place and with the message that Qt 5 gives: the end
+// of the declaration. OK when the text names no such encoding.
+RESOURCES_READ_RESULT unknownEncoding(const QString &text)
+{
+    if (!text.startsWith(QLatin1String("<?xml")))
+        return verdict(RESOURCES_READ_OK);
+    const QByteArray name = declaredEncoding(text.left(512).toLatin1());
+    if (name.isEmpty() || QStringDecoder(name.constData()).isValid())
+        return verdict(RESOURCES_READ_OK);
+    const int end = int(text.indexOf(QLatin1String("?>")));
+    if (end < 0)
+        return verdict(RESOURCES_READ_OK);
+    const int after = end + 2;
+    const int lineStart = int(text.lastIndexOf(QLatin1Char('\n'), end)) + 1;
+    return verdict(RESOURCES_READ_NOT_WELL_FORMED, 1 + text.left(after).count(QLatin1Char('\n')),
+                   after - lineStart,
+                   QStringLiteral("Encoding %1 is unsupported").arg(QString::fromLatin1(name)));
+}
+#endif
 
 // The single pass over the text; see scanResourcesText.
 class Scan
@@ -438,7 +465,15 @@ RESOURCES_READ_RESULT scanResourcesBytes(const QByteArray &bytes, const Resource
     if (bytes.size() > maxFileSize)
         return verdict(RESOURCES_READ_TOO_LARGE);
     QString decoded = decodeResourcesText(bytes);
-    const RESOURCES_READ_RESULT scanned = scanResourcesText(decoded, sink);
+    RESOURCES_READ_RESULT scanned = scanResourcesText(decoded, sink);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Unless the scan stopped at a fault before the declaration's end.
+    const RESOURCES_READ_RESULT encoding = unknownEncoding(decoded);
+    if (!encoding.isOk()
+        && (scanned.isOk() || scanned.line > encoding.line
+            || (scanned.line == encoding.line && scanned.column > encoding.column)))
+        scanned = encoding;
+#endif
     if (text)
         *text = std::move(decoded);
     return scanned;
