@@ -176,6 +176,8 @@ void readQSettings(QSettings &settings, const Fixture &fixture, Values &values)
 }
 
 #ifdef CM_BENCH_HAVE_KCONFIG
+// KConfig's default, as KConfig config(path) opens a file; SimpleConfig,
+// which skips the global settings, measures within noise of it here.
 const KConfig::OpenFlags kconfigMode = KConfig::FullConfig;
 
 void writeKConfig(KConfig &config, const ResourceEntries &entries)
