@@ -231,6 +231,18 @@ private slots:
             << int(RESOURCES_READ_NOT_WELL_FORMED) << 1 << 23;
         QTest::newRow("XML 1.1") << "<?xml version=\"1.1\"?><RESOURCES>" + entry + "</RESOURCES>"
                                  << int(RESOURCES_READ_NOT_WELL_FORMED) << 1 << 21;
+        // Qt 6's stream parser passes these and its DOM builder refuses
+        // them; Qt 5's parser refuses them itself.
+        QTest::newRow("document type declaration inside the document element")
+            << QByteArray("<RESOURCES><CATEGORY_COLOR><!DOCTYPE X><CATEGORY NAME=\"lib01\" R=\"1\""
+                          " G=\"2\" B=\"3\"/></CATEGORY_COLOR></RESOURCES>")
+            << int(RESOURCES_READ_NOT_WELL_FORMED) << 1 << 39;
+        QTest::newRow("second document type declaration")
+            << QByteArray("<!DOCTYPE A><!DOCTYPE B><RESOURCES/>")
+            << int(RESOURCES_READ_NOT_WELL_FORMED) << 1 << 24;
+        QTest::newRow("document type declaration after the document element")
+            << QByteArray("<RESOURCES/><!DOCTYPE B>") << int(RESOURCES_READ_NOT_WELL_FORMED) << 1
+            << 24;
         QTest::newRow("control character") << "<RESOURCES>\x01" + entry + "</RESOURCES>"
                                            << int(RESOURCES_READ_FORBIDDEN_CHARACTER) << 1 << 12;
         QTest::newRow("bytes that are no UTF-8") << QByteArray(

@@ -154,6 +154,8 @@ public:
         QXmlStreamReader reader(mText);
         cm_resources::configureReader(reader);
         int depth = 0;
+        bool seenDeclaration = false;
+        bool seenElement = false;
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             const int from = mAt;
@@ -168,10 +170,24 @@ public:
             case QXmlStreamReader::Invalid:
                 return notWellFormed(reader, from, end);
             case QXmlStreamReader::DTD:
+                // Qt 6's stream parser passes a document type declaration
+                // anywhere (a second one, one inside or after the document
+                // element), and its DOM builder then refuses it; Qt 5's
+                // parser refuses it itself. Refused here, as the DOM
+                // builder says it, so that the start-up, which builds no
+                // document, gives the same verdict.
+                if (seenDeclaration || seenElement)
+                    return verdict(RESOURCES_READ_NOT_WELL_FORMED, reader.lineNumber(),
+                                   std::max<qint64>(1, reader.columnNumber()),
+                                   seenElement
+                                       ? QStringLiteral("Unexpected token")
+                                       : QStringLiteral("Multiple DTD sections are not allowed"));
+                seenDeclaration = true;
                 if (!reader.entityDeclarations().isEmpty())
                     return declaresEntities(reader, end);
                 break;
             case QXmlStreamReader::StartElement:
+                seenElement = true;
                 // No attribute value holds a '<': the last one seen opens
                 // this tag.
                 if (++depth > maxNesting)
