@@ -61,7 +61,7 @@ enum RESOURCES_READ_STATUS : int {
 };
 
 /*!
-    \class RESOURCES_READ_RESULT
+    \struct RESOURCES_READ_RESULT
     \brief The outcome of reading a resources file: a status, where the
     fault stands, and the document when it was read.
 

@@ -4,8 +4,10 @@
 // and apply to the very tables that the edited document in memory gives.
 
 #include "COMDrawingResources.h"
+#include "COMResourcesReader.h"
 #include "fuzz_support.h"
 #include "registry_internals.h"
+#include "resources_file/resources_reader_p.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -15,7 +17,9 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +51,7 @@ QByteArray fileContent()
 
 QMap<QString, QColor> builtInCategories;
 QMap<QString, LINE_LOOK> builtInLines;
+QString builtInTables;
 
 QString describe(const QColor &colour)
 {
@@ -128,6 +133,100 @@ void edit(QDomDocument &doc, const uint8_t *data, size_t size)
     registry->replaceLineColorEntry(line, colour, Qt::PenStyle(h >> 3 & 7), doc);
 }
 
+// --- Reading ------------------------------------------------------------
+// The reader against Qt's stream parser, which it must agree with: it
+// accepts exactly the texts that the parser reads to the end without an
+// entity declaration, within the depth limit and with only characters
+// that XML allows. Written here apart from the reader, so that a fault in
+// the reader's own checks cannot hide itself.
+
+bool onlyXmlCharacters(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const uint c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (QChar::isSurrogate(c) || c >= 0xfffe
+                   || (c < 0x20 && c != 0x9 && c != 0xa && c != 0xd)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool streamParserAccepts(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > cm_resources::maxNesting)
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::DTD:
+            if (!reader.entityDeclarations().isEmpty())
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    return !reader.hasError();
+}
+
+// Elements of the document nest no deeper than the limit.
+int documentDepth(const QDomNode &root)
+{
+    int deepest = 0;
+    int depth = 0;
+    QDomNode node = root.firstChild();
+    while (!node.isNull()) {
+        if (node.isElement())
+            deepest = std::max(deepest, ++depth);
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (!node.isNull() && node != root && node.nextSibling().isNull()) {
+            depth -= node.isElement();
+            node = node.parentNode();
+        }
+        if (node.isNull() || node == root)
+            break;
+        depth -= node.isElement();
+        node = node.nextSibling();
+    }
+    return deepest;
+}
+
+void checkReading(const QByteArray &bytes)
+{
+    const RESOURCES_READ_RESULT result = ReadResourcesBytes(bytes);
+    const QString text = cm_resources::decodeResourcesText(bytes);
+    const bool expected = bytes.size() <= cm_resources::maxFileSize && onlyXmlCharacters(text)
+        && streamParserAccepts(text);
+    if (result.isOk() != expected)
+        fail(expected ? "the reader refuses what the stream parser reads"
+                      : "the reader accepts what it must refuse",
+             QByteArray::number(int(result.status)) + " at " + QByteArray::number(result.line) + ':'
+                 + QByteArray::number(result.column) + ' ' + result.message.toUtf8());
+    if (result.isOk() != !result.document.isNull() || (result.line == 0) != (result.column == 0)
+        || (result.status == RESOURCES_READ_NOT_WELL_FORMED) == result.message.isEmpty())
+        fail("the result does not hold together");
+    if (!result.isOk())
+        return;
+    if (documentDepth(result.document) > cm_resources::maxNesting)
+        fail("the document read nests deeper than the limit");
+    // Serialising walks the document recursively; it must come back.
+    if (result.document.toString(1).isEmpty() && !result.document.documentElement().isNull())
+        fail("the document read does not serialise");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -142,22 +241,46 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     const QMap<QString, LINE_LOOK *> &lines = cm_test::mutableLineLooks(*registry);
     for (auto it = lines.cbegin(); it != lines.cend(); ++it)
         builtInLines.insert(it.key(), **it);
+    builtInTables = tables();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const QByteArray bytes
+        = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    checkReading(bytes);
+    // Now and then the input repeated up to the size limit, and a byte
+    // past it: no size within it may crash the reader.
+    if (size > 0 && qHashBits(data, size) % 64 == 0) {
+        const QByteArray grown = bytes.repeated(int(cm_resources::maxFileSize / qint64(size)) + 1);
+        checkReading(grown.left(int(cm_resources::maxFileSize)));
+        checkReading(grown.left(int(cm_resources::maxFileSize) + 1));
+    }
+
     if (!writeInput(data, size))
         fail("cannot write the input file");
 
     QDomDocument doc;
     registry->initDocumentTree(doc, QStringLiteral("untouched"));
     const QString untouched = doc.toString();
+    // The same rules through the user's path as on the bytes.
+    const RESOURCES_READ_STATUS status = ReadResourcesFile(resourcesPath).status;
+    if (status != ReadResourcesBytes(bytes).status)
+        fail("the path and the bytes read differently");
     if (!registry->readResourcesFile(doc)) {
+        if (status == RESOURCES_READ_OK)
+            fail("readResourcesFile refuses what the reader reads");
+        // A refused read changes nothing: neither the document nor the
+        // tables (applied only from a document that was read).
         if (doc.toString() != untouched)
             fail("a failed read changed the document");
+        if (tables() != builtInTables)
+            fail("a failed read changed the tables");
         return 0;
     }
+    if (status != RESOURCES_READ_OK)
+        fail("readResourcesFile reads what the reader refuses");
     applied(doc);
 
     // Whatever reading accepts, writing must take back: the inputs are far

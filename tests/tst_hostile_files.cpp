@@ -494,6 +494,39 @@ private slots:
             QCOMPARE(onDisk, previous);
     }
 
+    // A document built deeper than reading takes would lose every entry
+    // at the next start, and its serialising recurses per level.
+    void documentDeeperThanTheLimitIsNotWritten_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("at the limit") << 256 << true;
+        QTest::newRow("a level deeper") << 257 << false;
+        QTest::newRow("10,000 levels") << 10000 << false;
+    }
+
+    void documentDeeperThanTheLimitIsNotWritten()
+    {
+        QFETCH(int, levels);
+        QFETCH(bool, written);
+        const QByteArray previous = resourcesFile("<!DOCTYPE RESOURCES>", QByteArray());
+        QVERIFY(writeBytes(userResourcesPath(), previous));
+
+        QDomDocument doc;
+        registry->initDocumentTree(doc, QStringLiteral("deep"));
+        QDomElement parent = doc.documentElement();
+        for (int level = 2; level <= levels; ++level)
+            parent = parent.appendChild(doc.createElement(QStringLiteral("a"))).toElement();
+
+        QCOMPARE(registry->writeResourcesFile(doc), written);
+        QDomDocument readBack;
+        QVERIFY(registry->readResourcesFile(readBack));
+        if (written)
+            QCOMPARE(cm_test::dump(readBack), cm_test::dump(doc));
+        else
+            QCOMPARE(readBytes(userResourcesPath()), previous);
+    }
+
     // Regression: a named pipe blocked the start-up for good, and /dev/zero
     // was read until memory ran out.
     void onlyARegularFileIsRead_data()
@@ -565,6 +598,18 @@ private slots:
         QTest::newRow("UTF-16, 100,000 levels") << inUtf16(deep) << int(Refused);
         QTest::newRow("UTF-7, shallow")
             << inUtf7(resourcesFile("", "<a><a/></a>")) << int(Accepted);
+        // Regression: a '[' or a quote in a processing instruction of the
+        // internal subset blinded the markup scan that guarded the depth,
+        // and 6,000 levels overflowed the stack in toString() at every
+        // start-up; without the character reference, at the first save.
+        const QByteArray levels
+            = QByteArray("<a>").repeated(6000) + QByteArray("</a>").repeated(6000);
+        QTest::newRow("'[' in the subset's instruction, 6,000 levels")
+            << resourcesFile("<!DOCTYPE R [<?x [?>]>", levels, " A=\"&#65;\"") << int(Refused);
+        QTest::newRow("the same without a reference")
+            << resourcesFile("<!DOCTYPE R [<?x [?>]>", levels) << int(Refused);
+        QTest::newRow("a quote in the subset's instruction, 6,000 levels")
+            << resourcesFile("<!DOCTYPE R [<?x \" ?>]>", levels, " A=\"&#65;\"") << int(Refused);
     }
 
     void depthIsCheckedOnTheTextTheParserReads()
@@ -579,6 +624,12 @@ private slots:
         record(probe);
         QCOMPARE(probe.read, verdict);
         QCOMPARE(probe.tables, verdict == Accepted ? filesTables({}) : builtIn);
+
+        // The first save survives too, and keeps a refused file as it was.
+        const Probe saved = runChild(home.path(), {QStringLiteral("write-back")});
+        QVERIFY2(saved.failure.isEmpty(), qPrintable(saved.failure));
+        if (verdict == Refused)
+            QCOMPARE(readBytes(resourcesPathIn(home.path())), content);
     }
 };
 

@@ -51,6 +51,10 @@ bool COMDrawingResources::writeResourcesFile(QDomDocument &doc)
     if (target.exists() && !target.isWritable())
         return false;
 
+    // Reading would refuse it, and serialising recurses per level.
+    if (cm_resources::nestsTooDeep(doc))
+        return false;
+
     // UTF-8 whatever the locale: the parser takes a file without an
     // encoding declaration as UTF-8.
     const QString written = doc.toString(1);

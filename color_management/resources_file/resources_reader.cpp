@@ -41,7 +41,8 @@ QByteArray declaredEncoding(const QByteArray &raw)
     // The declaration can only stand at the very start.
     if (!raw.startsWith("<?xml"))
         return QByteArray();
-    static const QRegularExpression declaration(
+    // Built per call: a shared one would be matched from several threads.
+    const QRegularExpression declaration(
         QStringLiteral("^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
     const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(raw.left(512)));
     return match.hasMatch() ? match.captured(2).toLatin1() : QByteArray();
@@ -320,7 +321,8 @@ private:
 
     // Placed at the '<' of "<!DOCTYPE" where the declaration's text can be
     // found back in the file (line ends normalised by the parser included),
-    // else where the parser finished reading it.
+    // else (a parameter entity expanded in it) where the parser finished
+    // reading it.
     RESOURCES_READ_RESULT declaresEntities(const QXmlStreamReader &reader, int end) const
     {
         const QString declaration = reader.text().toString();
@@ -338,7 +340,12 @@ private:
             --j;
         }
         if (j < 0) {
-            const Place place = placeOf(mText, i + 1);
+            // The parser's text of the declaration starts with the white
+            // space before it.
+            int start = i + 1;
+            while (start < end && mText.at(start) != QLatin1Char('<'))
+                ++start;
+            const Place place = placeOf(mText, start);
             return verdict(RESOURCES_READ_DECLARES_ENTITIES, place.line, place.column);
         }
         return verdict(RESOURCES_READ_DECLARES_ENTITIES, reader.lineNumber(),
@@ -428,6 +435,31 @@ int firstForbiddenCharacter(const QString &text, int from)
             return i;
     }
     return -1;
+}
+
+bool nestsTooDeep(const QDomNode &root)
+{
+    int depth = 0;
+    QDomNode node = root.firstChild();
+    while (!node.isNull()) {
+        if (node.isElement() && ++depth > maxNesting)
+            return true;
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        // Up to the first ancestor with a next sibling, leaving the levels
+        // on the way.
+        while (node != root && node.nextSibling().isNull()) {
+            depth -= node.isElement() ? 1 : 0;
+            node = node.parentNode();
+        }
+        if (node == root)
+            return false;
+        depth -= node.isElement() ? 1 : 0;
+        node = node.nextSibling();
+    }
+    return false;
 }
 
 QString decodeResourcesText(const QByteArray &bytes)

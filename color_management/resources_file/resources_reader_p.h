@@ -42,6 +42,12 @@ constexpr bool isXmlCharacter(char32_t c)
         || (c >= 0xe000 && c <= 0xfffd) || (c >= 0x10000 && c <= 0x10ffff);
 }
 
+// True when elements below `root` nest deeper than maxNesting levels (the
+// document element is level 1). Iterative, for documents built in memory
+// at any depth: writing refuses one, which reading would refuse and whose
+// serialising would recurse as deep.
+bool nestsTooDeep(const QDomNode &root);
+
 // Index of the first UTF-16 unit of text, from `from` on, that is no
 // character XML allows (a lone surrogate included), or -1.
 int firstForbiddenCharacter(const QString &text, int from = 0);

@@ -1,6 +1,7 @@
 // Uses the installed library the way a host does: a look, a registered
 // component, and signals connected with lambdas (so no moc is needed).
 #include <COMDrawingResources.h>
+#include <COMResourcesReader.h>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -79,6 +80,15 @@ int main(int argc, char **argv)
 
     check(SerializeColor(QColor(0, 0, 255)) == QStringLiteral("#0000ff"), "SerializeColor");
     check(DeserializeColor(QStringLiteral("#0c2238")) == pumpColour, "DeserializeColor");
+
+    const RESOURCES_READ_RESULT read = ReadResourcesBytes("<RESOURCES>\n<a>\n</b>");
+    check(read.status == RESOURCES_READ_NOT_WELL_FORMED && read.line == 3
+              && !read.message.isEmpty(),
+          "ReadResourcesBytes names the fault and its line");
+    check(ReadResourcesFile(res->getResourcesFilePath()).status == RESOURCES_READ_MISSING,
+          "ReadResourcesFile finds no file in a fresh HOME");
+    check(!DescribeResourcesReadStatus(RESOURCES_READ_TOO_DEEP).isEmpty(),
+          "DescribeResourcesReadStatus");
 
     if (failures == 0)
         std::printf("consumer: all checks passed\n");
