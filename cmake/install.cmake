@@ -43,3 +43,20 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/color_management.pc.in
     ${CMAKE_BINARY_DIR}/${CM_PACKAGE_NAME}.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${CM_PACKAGE_NAME}.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The settings page: a target of the same package in an export set of its
+# own, which the package loads only when the Widgets component is asked
+# for, so that a host without Qt Widgets needs none.
+if(TARGET color_management_widgets)
+    set_target_properties(color_management_widgets PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS color_management_widgets EXPORT ${CM_PACKAGE_NAME}WidgetsTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        PUBLIC_HEADER DESTINATION ${CM_INCLUDE_DIR})
+    install(EXPORT ${CM_PACKAGE_NAME}WidgetsTargets
+        NAMESPACE ${CM_PACKAGE_NAME}::
+        DESTINATION ${CM_PACKAGE_DIR})
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/color_management_widgets.pc.in
+        ${CMAKE_BINARY_DIR}/color_management_widgets${CM_NAME_SUFFIX}.pc @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/color_management_widgets${CM_NAME_SUFFIX}.pc
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()

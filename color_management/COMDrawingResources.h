@@ -7,9 +7,11 @@
 //
 // Threads: the class has no thread of its own and every signal is emitted on
 // the calling thread. Only the component register (registerComp,
-// unregisterComp, clearCompRegister, getComponentColor) may be used from
-// several threads at once. The look and colour tables have no lock: no
-// writer (setCategoryColor, setResources) may run while any other thread
+// unregisterComp, clearCompRegister, getComponentColor,
+// getRegisteredComponents, getComponentCategory) may be used from several
+// threads at once. The look and colour tables have no lock: no writer
+// (setCategoryColor, setResources, the resets, a reload of the followed
+// file, which runs on the registry's thread) may run while any other thread
 // reads or writes them. The static image builders and the two free functions
 // keep no state and may be called from any thread.
 //
@@ -50,13 +52,18 @@ enum PORT_FACE : int {
 };
 
 // One of the host's component libraries. This library only passes the
-// pointer on and never dereferences it.
+// pointer on and never dereferences it. The library registers the pointer's
+// meta-type in its own source, so that queued connections of
+// signalCategoryColorChanged work in a host that registers nothing; a host
+// may still declare or register the type itself.
 class LIBLibrary;
-// Lets the library register the pointer's meta-type without knowing the
-// class, so that queued connections of signalCategoryColorChanged work in
-// a host that registers nothing (Qt 5 passed unknown pointers on as void*;
-// Qt 6 refuses to queue them).
-Q_DECLARE_OPAQUE_POINTER(const LIBLibrary *)
+
+/*!
+    The verdict of the resources reader on a file (declared in
+    COMResourcesReader.h, which gives its values). The registry reports it
+    through COMDrawingResources::signalResourcesFileRefused().
+*/
+enum RESOURCES_READ_STATUS : int;
 
 class COLOR_MANAGEMENT_EXPORT COMDrawingResources : public QObject
 {
@@ -163,6 +170,152 @@ public:
     void replaceLineColorEntry(const QString &lineType, QColor &colour, Qt::PenStyle penStyle,
                                QDomDocument &doc);
 
+    /*!
+        Sets one category colour in \a doc, as the overload taking non-const
+        references does: the first entry named \a category gets \a colour,
+        or a new entry is appended. Takes temporaries and const values.
+        Touches neither the tables, nor the file, nor any signal.
+        \reentrant
+        \sa replaceLineColorEntry(), removeCategoryColorEntries()
+    */
+    void replaceCategoryColorEntry(const QString &category, const QColor &colour,
+                                   QDomDocument &doc);
+    /*!
+        Sets one line look in \a doc: the first entry named \a lineType gets
+        \a colour and \a penStyle, or a new entry is appended. Takes
+        temporaries and const values. Touches neither the tables, nor the
+        file, nor any signal.
+        \reentrant
+        \sa replaceCategoryColorEntry(), removeLineColorEntries()
+    */
+    void replaceLineColorEntry(const QString &lineType, const QColor &colour, Qt::PenStyle penStyle,
+                               QDomDocument &doc);
+    /*!
+        Removes every entry named \a category from the category section of
+        \a doc that setResources() reads (the document's first), so that the
+        built-in value applies to it again once the document is applied on
+        a fresh start. Returns how many entries went. Touches neither the
+        tables, nor the file, nor any signal.
+        \reentrant
+        \sa resetCategoryColor(), removeLineColorEntries()
+    */
+    int removeCategoryColorEntries(const QString &category, QDomDocument &doc);
+    /*!
+        Removes every entry named \a lineType from the line section of \a doc
+        that setResources() reads, and returns how many went. Touches neither
+        the tables, nor the file, nor any signal.
+        \reentrant
+        \sa resetLineLook(), removeCategoryColorEntries()
+    */
+    int removeLineColorEntries(const QString &lineType, QDomDocument &doc);
+    /*!
+        Lays \a doc over the current tables exactly as setResources(QDomDocument &)
+        does, signals included; takes a const document or a temporary.
+        Not thread-safe (a writer).
+    */
+    void setResources(const QDomDocument &doc);
+
+    /*!
+        Every category key: the built-in ones in their definition order, then
+        those that a document or setCategoryColor() added, in key order.
+        A copy; the caller owns it.
+        \sa getLineTypeKeys(), getCategoryColor()
+    */
+    QStringList getCategoryKeys() const;
+    /*!
+        Every line-type key: the built-in ones in their definition order (as
+        getLineList()), then those that a document added, in key order.
+        A copy; the caller owns it.
+        \sa getCategoryKeys(), getLineLook()
+    */
+    QStringList getLineTypeKeys() const;
+    /*!
+        Built-in colour of \a category, or null when it has none. Owned by
+        the registry; never changes.
+        \threadsafe
+        \sa getDefaultCategoryColor(), resetCategoryColor()
+    */
+    const QColor *getBuiltinCategoryColor(const QString &category) const;
+    /*!
+        Built-in look of \a lineType, or null when it has none. Owned by the
+        registry; never changes.
+        \threadsafe
+        \sa getDefaultLineLook(), resetLineLook()
+    */
+    const LINE_LOOK *getBuiltinLineLook(const QString &lineType) const;
+    /*!
+        The names in the component register, each once, in key order. A copy.
+        \threadsafe
+        \sa getComponentCategory(), registerComp()
+    */
+    QStringList getRegisteredComponents() const;
+    /*!
+        The category that decides the colour of \a componentName (its first
+        registration since its last removal), or an empty string when the
+        name is not registered.
+        \threadsafe
+        \sa getComponentColor()
+    */
+    QString getComponentCategory(const QString &componentName) const;
+
+    /*!
+        Puts \a category back to its built-in colour, in a new record as
+        setCategoryColor() does; a category without a built-in colour leaves
+        the table (its records stay alive for the pointers handed out).
+        Returns true when the table changed; then signalResourcesUpdated()
+        follows. Emits no per-entry signal. Not thread-safe (a writer of the
+        tables; it takes the component register's write lock).
+        \sa resetLineLook(), resetResources(), removeCategoryColorEntries()
+    */
+    bool resetCategoryColor(const QString &category);
+    /*!
+        Puts \a lineType back to its built-in look, in place (pointers from
+        getLineLook() show it); a line type without a built-in look leaves
+        the table (its record stays alive). Returns true when the table
+        changed; then signalResourcesUpdated() follows.
+        Not thread-safe (a writer).
+        \sa resetCategoryColor(), resetResources()
+    */
+    bool resetLineLook(const QString &lineType);
+    /*!
+        Puts every category colour and line look back to the built-in
+        values, as resetCategoryColor() and resetLineLook() do for each key,
+        with one signalResourcesUpdated() for all. Leaves the file and the
+        component register alone. Not thread-safe (a writer).
+    */
+    void resetResources();
+
+    /*!
+        Turns following of the user's resources file on or off (off by
+        default). While on, whenever the file is written, replaced (an
+        atomic rename), created or removed, the registry reads it with the
+        same reader and guards as readResourcesFile() and makes the tables
+        the built-in values with the file laid over them: an entry that left
+        the file goes back to its built-in value (a key without one leaves
+        the table), and a removed file puts every entry back.
+        signalCategoryResourcesChanged() fires per entry as setResources()
+        fires it, then signalResourcesUpdated() once. A file that the reader
+        refuses leaves the tables as they were and gives
+        signalResourcesFileRefused(). Writes in quick succession give one
+        reload; content that the tables already account for (the last one
+        reloaded, or what this registry wrote itself through
+        writeResourcesFile()) is not applied again, so a value the host set
+        itself stays until the file changes from elsewhere.
+
+        Everything happens on the registry's thread, through its event loop,
+        which must run; called from another thread, the change is queued to
+        it. Turning it on does not read the file at once: the tables are
+        taken to account for the file as it is then. A registry that follows
+        keeps a watch on the file and on its folder; nothing polls.
+        \sa isFollowingResourcesFile(), signalResourcesUpdated()
+    */
+    void setFollowingResourcesFile(bool follow);
+    /*!
+        True while the registry follows the user's resources file.
+        \sa setFollowingResourcesFile()
+    */
+    bool isFollowingResourcesFile() const;
+
     // A two-colour image from XBM bit rows (least significant bit first,
     // rows of (width + 7) / 8 bytes with no padding): colour index 0 is
     // background.rgba(), index 1 is glyph.rgb(). A null image when width or
@@ -186,6 +339,24 @@ signals:
     void signalCategoryResourcesChanged(QString category_name, QColor new_color);
     // Sent by reportCategoryColorChanged.
     void signalCategoryColorChanged(const LIBLibrary *library, const int &);
+    /*!
+        Sent once after every change to the look and colour tables (applying
+        a document, setCategoryColor(), a reset, a reload of the followed
+        file), after the per-entry signals, with \a categoryKeys and
+        \a lineTypeKeys: the keys whose value actually changed (a key that
+        was added or left the table included), each once, in the order in
+        which the change first wrote them (document order for a document).
+        Not sent when nothing changed. Emitted on the thread that made the
+        change.
+    */
+    void signalResourcesUpdated(const QStringList &categoryKeys, const QStringList &lineTypeKeys);
+    /*!
+        Sent when the followed resources file at \a path changed but the
+        reader refused it with \a status; the tables stay as they were.
+        The type is registered for queued connections.
+        \sa setFollowingResourcesFile()
+    */
+    void signalResourcesFileRefused(RESOURCES_READ_STATUS status, const QString &path);
 
 private:
     COMDrawingResources();

@@ -2,6 +2,8 @@
 // edits and writing. A read that fails must leave the document alone; a
 // document that was read, edited and written must read back from the file
 // and apply to the very tables that the edited document in memory gives.
+// Writing on its own (checkWriting): a refused save leaves the file as it
+// was, and the second save of what was read gives the first one's bytes.
 
 #include "COMDrawingResources.h"
 #include "COMResourcesReader.h"
@@ -227,6 +229,35 @@ void checkReading(const QByteArray &bytes)
         fail("the document read does not serialise");
 }
 
+// --- Writing ------------------------------------------------------------
+// Writing's invariants, on the input read as it is: a save that is refused
+// leaves the file byte for byte as it was, and write, read, write gives the
+// same bytes twice (nothing grows or moves from one save to the next).
+void checkWriting(const uint8_t *data, size_t size)
+{
+    if (!writeInput(data, size))
+        fail("cannot write the input file");
+    const QByteArray input(reinterpret_cast<const char *>(data), int(size));
+    QDomDocument doc;
+    if (!registry->readResourcesFile(doc))
+        return;
+    if (!registry->writeResourcesFile(doc)) {
+        if (fileContent() != input)
+            fail("a refused write changed the file", fileContent());
+        return;
+    }
+    const QByteArray first = fileContent();
+    QDomDocument readBack;
+    if (!registry->readResourcesFile(readBack))
+        fail("the written file does not read back", first);
+    if (!registry->writeResourcesFile(readBack))
+        fail("the file written once is not written again", first);
+    const QByteArray second = fileContent();
+    if (second != first)
+        fail("the second write differs from the first",
+             "first:\n" + first + "\nsecond:\n" + second);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -257,6 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkReading(grown.left(int(cm_resources::maxFileSize)));
         checkReading(grown.left(int(cm_resources::maxFileSize) + 1));
     }
+    checkWriting(data, size);
 
     if (!writeInput(data, size))
         fail("cannot write the input file");

@@ -5,13 +5,19 @@
 #
 #   scripts/setup-debian.sh          # build, test and run the tool (Qt 5)
 #   scripts/setup-debian.sh --all    # also Qt 6, clang with sanitizers and
-#                                    # libFuzzer, Google Benchmark (what CI uses)
+#                                    # libFuzzer, Google Benchmark, Xvfb and
+#                                    # ImageMagick for the editor's X test
+#                                    # (what CI uses)
 set -eu
 
 packages="cmake ninja-build g++ binutils pkg-config qtbase5-dev libqt5xml5 fonts-dejavu-core"
+# drawing-resources: SVG output (Qt SVG) and its manual page (scdoc).
+packages="$packages libqt5svg5-dev scdoc"
+# Legibility: colour science with LittleCMS 2.
+packages="$packages liblcms2-dev"
 case "${1:-}" in
     "") ;;
-    --all) packages="$packages qt6-base-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3" ;;
+    --all) packages="$packages qt6-base-dev qt6-svg-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3 xvfb xauth imagemagick" ;;
     *) echo "usage: setup-debian.sh [--all]" >&2; exit 2 ;;
 esac
 
@@ -34,7 +40,11 @@ else
     exit 1
 fi
 
+# Another apt may hold the lock, as the automatic updates of a freshly
+# booted machine do: wait for it (up to 10 minutes) instead of failing.
+lock_wait="-o DPkg::Lock::Timeout=600"
 echo "setup-debian.sh: installing$missing" >&2
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get update
 # shellcheck disable=SC2086
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get $lock_wait update
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get $lock_wait install -y --no-install-recommends $missing

@@ -66,12 +66,37 @@ set(expected
     "ReadResourcesBytes(QByteArray const&)"
     "DescribeResourcesReadStatus(RESOURCES_READ_STATUS)"
     "COMDrawingResources::getResourcesFilePath() const"
+    "COMLegibility::allVisions()"
+    "COMLegibility::visionName(COMLegibility::Vision)"
+    "COMLegibility::visionFromName(QString const&, COMLegibility::Vision*)"
+    "COMLegibility::simulationMatrix(COMLegibility::Vision)"
+    "COMLegibility::simulate(QColor const&, COMLegibility::Vision)"
+    "COMLegibility::simulate(QImage const&, COMLegibility::Vision)"
+    "COMLegibility::toLab(QColor const&)"
+    "COMLegibility::deltaE2000(COMLegibility::Lab const&, COMLegibility::Lab const&)"
+    "COMLegibility::deltaE2000(QColor const&, QColor const&, COMLegibility::Vision)"
+    "COMLegibility::relativeLuminance(QColor const&)"
+    "COMLegibility::contrastRatio(QColor const&, QColor const&)"
+    "COMLegibility::analyse(QVector<COMLegibility::LineEntry> const&, QVector<COMLegibility::CategoryEntry> const&, COMLegibility::Options const&)"
+    "COMLegibility::Report::count(COMLegibility::FindingKind, COMLegibility::Vision) const"
+    "COMLegibility::Report::count(COMLegibility::FindingKind) const"
+    "COMLegibility::Report::hasProblems() const"
+    "COMLegibility::suggestLineColours(QVector<COMLegibility::LineEntry> const&, COMLegibility::Options const&)"
+    "COMLegibility::lineEntries(COMDrawingResources const&)"
+    "COMLegibility::categoryEntries(COMDrawingResources const&, QStringList const&)"
     "GetDLLVersion_color_management")
 
 # Anything else defined must be a member of the class itself (constructor and
 # destructor variants, private members): a name directly in the class, not
 # something nested in a member such as a lambda or a local static.
 set(member_pattern "^COMDrawingResources::~?[A-Za-z_][A-Za-z0-9_]*(\\([^()]*\\)( const)?)?$")
+
+# Qt 6's QVector and QStringList are QList<...>: both sides are compared
+# in that spelling, so one list serves both builds.
+foreach(var listing expected)
+    string(REPLACE "QVector<" "QList<" ${var} "${${var}}")
+    string(REPLACE "QStringList" "QList<QString>" ${var} "${${var}}")
+endforeach()
 
 string(REPLACE "\n" ";" lines "${listing}")
 set(defined "")

@@ -9,11 +9,10 @@
 // they meet it wherever they happen to.
 
 #include "COMDrawingResources.h"
+#include "child_process.h"
 #include "test_main.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -112,21 +111,17 @@ void TestGetInstanceStress::firstCallFromManyThreads()
     for (int child = 0; child < kChildren; ++child) {
         // Every fourth child holds nothing back.
         const int delayMs = (child % 4) * 5;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kChildVariable), QString::number(delayMs));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("firstCallFromManyThreads")});
-        QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
+        cm_test::ChildOptions options;
+        options.environment.insert(QString::fromLatin1(kChildVariable), QString::number(delayMs));
+        options.forwardErrors = true;
+        const cm_test::ChildRun run
+            = cm_test::runChild(QCoreApplication::applicationFilePath(),
+                                {QStringLiteral("firstCallFromManyThreads")}, options);
+        QVERIFY2(run.started, qPrintable(run.failure));
+        if (!run.failure.isEmpty())
             QFAIL(qPrintable(QStringLiteral("child %1 did not finish (deadlock?)").arg(child)));
-        }
-        const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
-        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+        const QString output = QString::fromLocal8Bit(run.output);
+        QVERIFY2(run.succeeded(),
                  qPrintable(QStringLiteral("child %1 failed:\n%2").arg(child).arg(output)));
         const QRegularExpressionMatch facts = report.match(output);
         QVERIFY2(

@@ -6,14 +6,13 @@
 // them, the regressions of what these cases found.
 
 #include "COMDrawingResources.h"
+#include "child_process.h"
 #include "encoded_text.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -52,33 +51,26 @@ struct Probe
 
 Probe runChild(const QString &home, const QStringList &arguments, bool unprivileged = false)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("CM_TEST_KEEP_HOME"), QStringLiteral("1"));
-
     QStringList options {QStringLiteral("--measure")};
     if (unprivileged)
         options << QStringLiteral("--unprivileged");
-    QProcess child;
-    child.setProcessEnvironment(env);
-    QElapsedTimer wall;
-    wall.start();
-    child.start(QStringLiteral(CM_RESOURCES_CHILD), options + arguments);
+    cm_test::ChildOptions childOptions;
+    childOptions.home = home;
+    const cm_test::ChildRun child
+        = cm_test::runChild(QStringLiteral(CM_RESOURCES_CHILD), options + arguments, childOptions);
     Probe probe;
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished();
-        probe.failure = QStringLiteral("child did not finish: ") + child.errorString();
+    if (!child.failure.isEmpty()) {
+        probe.failure = child.failure;
         return probe;
     }
-    probe.wallMs = wall.elapsed();
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+    probe.wallMs = child.wallMs;
+    if (!child.succeeded()) {
         probe.failure = QStringLiteral("child crashed or failed (exit %1): %2")
-                            .arg(child.exitCode())
-                            .arg(QString::fromLocal8Bit(child.readAllStandardError()));
+                            .arg(child.exitCode)
+                            .arg(QString::fromLocal8Bit(child.errors));
         return probe;
     }
-    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+    for (const QByteArray &line : child.output.split('\n')) {
         const QList<QByteArray> words = line.split(' ');
         const QByteArray &word = words.first();
         if (word == "read")

@@ -5,12 +5,12 @@
 
 #include "COMDrawingResources.h"
 #include "builtin_keys.h"
+#include "child_process.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -74,9 +74,9 @@ private slots:
         QVERIFY(registry->writeResourcesFile(first));
 
         // The child writes into this process's own (fresh) home.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), QDir::homePath());
-        env.insert(QStringLiteral("CM_TEST_KEEP_HOME"), QStringLiteral("1"));
+        cm_test::ChildOptions options;
+        options.home = QDir::homePath();
+        options.timeoutMs = 10000;
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
 
@@ -85,11 +85,11 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         for (int kill = 0; kill < kills; ++kill) {
-            QProcess child;
-            child.setProcessEnvironment(env);
-            child.start(QStringLiteral(CM_RESOURCES_CHILD),
-                        {QStringLiteral("rewrite-loop"), pathA, pathB});
-            QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
+            cm_test::Child writer(options);
+            QProcess &child = writer.process();
+            QVERIFY2(writer.start(QStringLiteral(CM_RESOURCES_CHILD),
+                                  {QStringLiteral("rewrite-loop"), pathA, pathB}),
+                     qPrintable(child.errorString()));
             while (!child.canReadLine() && child.state() == QProcess::Running)
                 child.waitForReadyRead(10000);
             QVERIFY2(child.readLine() == "ready\n",

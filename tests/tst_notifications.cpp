@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(registry->metaObject(), &meta);
         QCOMPARE(meta.className(), "COMDrawingResources");
         QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
-        QCOMPARE(meta.methodCount() - meta.methodOffset(), 3);
+        QCOMPARE(meta.methodCount() - meta.methodOffset(), 5);
         QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 0);
         QCOMPARE(meta.enumeratorCount() - meta.enumeratorOffset(), 0);
         QCOMPARE(meta.classInfoCount() - meta.classInfoOffset(), 0);
@@ -100,6 +100,17 @@ private slots:
             << 2 << QMetaMethod::fromSignal(&COMDrawingResources::signalCategoryColorChanged)
             << QByteArray("signalCategoryColorChanged(const LIBLibrary*,int)")
             << QByteArrayList {"const LIBLibrary*", "int"} << QByteArrayList {"library", ""};
+        // Added after the first three, which keep their indexes.
+        QTest::newRow("signalResourcesUpdated")
+            << 3 << QMetaMethod::fromSignal(&COMDrawingResources::signalResourcesUpdated)
+            << QByteArray("signalResourcesUpdated(QStringList,QStringList)")
+            << QByteArrayList {"QStringList", "QStringList"}
+            << QByteArrayList {"categoryKeys", "lineTypeKeys"};
+        QTest::newRow("signalResourcesFileRefused")
+            << 4 << QMetaMethod::fromSignal(&COMDrawingResources::signalResourcesFileRefused)
+            << QByteArray("signalResourcesFileRefused(RESOURCES_READ_STATUS,QString)")
+            << QByteArrayList {"RESOURCES_READ_STATUS", "QString"}
+            << QByteArrayList {"status", "path"};
     }
 
     void signalsInDeclarationOrder()

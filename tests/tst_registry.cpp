@@ -5,11 +5,14 @@
 
 #include "COMDrawingResources.h"
 #include "builtin_keys.h"
+#include "child_process.h"
 #include "test_main.h"
 
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,23 +25,18 @@ struct ProbeResult
     QString errors;
 };
 
-ProbeResult runProbe(const QStringList &arguments, const QProcessEnvironment &environment,
-                     const QString &workingDirectory)
+ProbeResult runProbe(const QStringList &arguments, const cm_test::ChildOptions &options)
 {
-    QProcess probe;
-    probe.setProcessEnvironment(environment);
-    probe.setWorkingDirectory(workingDirectory);
-    probe.start(QStringLiteral(CM_REGISTRY_PROBE), arguments);
+    const cm_test::ChildRun run
+        = cm_test::runChild(QStringLiteral(CM_REGISTRY_PROBE), arguments, options);
     ProbeResult result;
-    if (!probe.waitForFinished(60000)) {
-        probe.kill();
-        probe.waitForFinished();
-        result.errors = QStringLiteral("probe did not finish: ") + probe.errorString();
+    if (!run.failure.isEmpty()) {
+        result.errors = QStringLiteral("probe did not finish: ") + run.failure;
         return result;
     }
-    result.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
-    result.output = QString::fromLocal8Bit(probe.readAllStandardOutput());
-    result.errors = QString::fromLocal8Bit(probe.readAllStandardError());
+    result.exitCode = run.exitCode;
+    result.output = QString::fromLocal8Bit(run.output);
+    result.errors = QString::fromLocal8Bit(run.errors);
     return result;
 }
 
@@ -293,30 +291,59 @@ private slots:
         homeDir.replace(QLatin1Char('@'), base);
         expected.replace(QLatin1Char('@'), base);
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("PROBE_HOME_DIR"));
+        cm_test::ChildOptions options;
+        options.workingDirectory = base;
+        options.unset << QStringLiteral("PROBE_HOME_DIR");
         if (fromHome) {
-            environment.insert(QStringLiteral("HOME"), homeDir);
+            options.home = homeDir;
         } else {
             // HOME still points into the folder, away from the real home.
-            environment.insert(QStringLiteral("HOME"), base + QStringLiteral("/unused-home"));
-            environment.insert(QStringLiteral("PROBE_HOME_DIR"), homeDir);
+            options.home = base + QStringLiteral("/unused-home");
+            options.environment.insert(QStringLiteral("PROBE_HOME_DIR"), homeDir);
         }
-        const ProbeResult result = runProbe({QStringLiteral("resources-path")}, environment, base);
+        const ProbeResult result = runProbe({QStringLiteral("resources-path")}, options);
         QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
         QCOMPARE(result.output, expected + QLatin1Char('\n'));
+    }
+
+    // Without HOME, QDir::homePath() says "/"; the user database knows the
+    // home (as root, a save would otherwise make /.ZEBResources).
+    void resourcesPathWithoutHomeComesFromTheUserDatabase_data()
+    {
+        QTest::addColumn<bool>("unset");
+        QTest::newRow("HOME unset") << true;
+        QTest::newRow("HOME empty") << false;
+    }
+
+    void resourcesPathWithoutHomeComesFromTheUserDatabase()
+    {
+        QFETCH(bool, unset);
+        const passwd *user = ::getpwuid(::getuid());
+        if (!user || !user->pw_dir || user->pw_dir[0] != '/')
+            CM_SKIP("the user database has no home for this user");
+        cm_test::ChildOptions options;
+        options.unset << QStringLiteral("PROBE_HOME_DIR");
+        if (unset)
+            options.unset << QStringLiteral("HOME");
+        else
+            options.environment.insert(QStringLiteral("HOME"), QString());
+        // Only the path is asked for: nothing is read or written there.
+        const ProbeResult result = runProbe({QStringLiteral("resources-path")}, options);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+        const QString home = QDir::cleanPath(QFile::decodeName(user->pw_dir));
+        QCOMPARE(result.output, QDir(home).filePath(QStringLiteral(".ZEBResources")) + '\n');
     }
 
     void concurrentFirstCallsBuildOneInstance()
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("PROBE_HOME_DIR"));
-        environment.insert(QStringLiteral("HOME"), home.path());
+        cm_test::ChildOptions options;
+        options.home = home.path();
+        options.unset << QStringLiteral("PROBE_HOME_DIR");
 
-        const ProbeResult result = runProbe(
-            {QStringLiteral("first-call-race"), QStringLiteral("32")}, environment, home.path());
+        const ProbeResult result
+            = runProbe({QStringLiteral("first-call-race"), QStringLiteral("32")}, options);
         QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
 
         QMap<QString, QString> seen;

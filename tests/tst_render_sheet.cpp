@@ -1,13 +1,15 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // The resources sheet, rendered by the drawing-resources executable in a
 // home of the test's making: lines, glyphs and chips must sit where the
 // sheet's layout puts them, in the colours the resources give them.
 
+#include "child_process.h"
 #include "test_main.h"
 
 #include "COMDrawingResources.h"
 #include "render_layout.h"
-
-#include <QProcess>
 
 namespace {
 
@@ -39,18 +41,18 @@ struct Rendered
 // Runs "drawing-resources render" with HOME set to home.
 Rendered render(const QString &home, const QStringList &arguments)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(CM_DRAWING_RESOURCES_EXE),
-                  QStringList {QStringLiteral("render")} + arguments);
+    cm_test::ChildOptions options;
+    options.home = home;
+    options.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    options.timeoutMs = 120000;
+    const cm_test::ChildRun run
+        = cm_test::runChild(QStringLiteral(CM_DRAWING_RESOURCES_EXE),
+                            QStringList {QStringLiteral("render")} + arguments, options);
     Rendered result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    if (!run.finished)
         return result;
-    result.exitCode = process.exitCode();
-    result.errors = process.readAllStandardError();
+    result.exitCode = run.exitCode;
+    result.errors = run.errors;
     if (!arguments.isEmpty())
         result.sheet = QImage(arguments.first());
     return result;

@@ -267,7 +267,10 @@ private slots:
         registry->initDocumentTree(doc, QStringLiteral("short"));
         QVERIFY(registry->writeResourcesFile(doc));
 
-        QCOMPARE(readBytes(userResourcesPath()), doc.toString(1).toUtf8());
+        // The layout of toString(1), with the format's attributes in order.
+        QCOMPARE(
+            readBytes(userResourcesPath()),
+            QByteArray("<!DOCTYPE RESOURCES>\n<RESOURCES DOC_VERSION=\"1\" VERSION=\"short\"/>\n"));
         const QStringList entries = QDir::home().entryList(QDir::AllEntries | QDir::Hidden
                                                            | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(entries, QStringList {QStringLiteral(".ZEBResources")});
@@ -285,7 +288,9 @@ private slots:
             registry->initDocumentTree(doc, QStringLiteral("p"));
             QVERIFY(registry->writeResourcesFile(doc));
             QCOMPARE(QFile::permissions(userResourcesPath()), permissions);
-            QCOMPARE(readBytes(userResourcesPath()), doc.toString(1).toUtf8());
+            QCOMPARE(
+                readBytes(userResourcesPath()),
+                QByteArray("<!DOCTYPE RESOURCES>\n<RESOURCES DOC_VERSION=\"1\" VERSION=\"p\"/>\n"));
         }
     }
 

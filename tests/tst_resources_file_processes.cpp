@@ -4,12 +4,12 @@
 // exist, and text that is not ASCII under a locale that is not UTF-8.
 
 #include "COMDrawingResources.h"
+#include "child_process.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -32,33 +32,29 @@ struct ChildResult
 };
 
 ChildResult runChild(const QString &home, const QStringList &arguments,
-                     const QMap<QString, QString> &environment = {})
+                     const QMap<QString, QString> &environment = {},
+                     const QStringList &launcher = {})
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("CM_TEST_KEEP_HOME"), QStringLiteral("1"));
-    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
-        env.insert(it.key(), it.value());
-
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral(CM_RESOURCES_CHILD), arguments);
+    cm_test::ChildOptions options;
+    options.launcher = launcher;
+    options.home = home;
+    options.environment = environment;
+    options.timeoutMs = 120000;
+    const cm_test::ChildRun child
+        = cm_test::runChild(QStringLiteral(CM_RESOURCES_CHILD), arguments, options);
     ChildResult result;
-    if (!child.waitForFinished(120000)) {
-        child.kill();
-        child.waitForFinished();
-        result.errors = QStringLiteral("child did not finish: ") + child.errorString();
+    if (!child.failure.isEmpty()) {
+        result.errors = child.failure;
         return result;
     }
-    result.finished = child.exitStatus() == QProcess::NormalExit;
-    result.exitCode = child.exitCode();
-    for (const QString &line :
-         QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    result.finished = child.finished;
+    result.exitCode = child.exitCode;
+    for (const QString &line : QString::fromLatin1(child.output).split(QLatin1Char('\n'))) {
         if (!line.isEmpty())
             result.values.insert(line.section(QLatin1Char(' '), 0, 0),
                                  line.section(QLatin1Char(' '), 1));
     }
-    result.errors = QString::fromLocal8Bit(child.readAllStandardError());
+    result.errors = QString::fromLocal8Bit(child.errors);
     return result;
 }
 
@@ -204,6 +200,74 @@ private slots:
         else
             QCOMPARE(readBytes(path), oldFile);
         QCOMPARE(entriesOf(home.path()), QStringList {QStringLiteral(".ZEBResources")});
+    }
+
+    // A real full file system, not a size limit: a tmpfs of 64 KiB in a
+    // mount namespace of the child's own. A text shorter than the file's
+    // buffer meets the full disk only when it is flushed.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("freeBytes");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("nothing free, short text") << 0 << 20;
+        QTest::newRow("4 KiB free, text of some 8 KB") << 4096 << 120;
+        QTest::newRow("4 KiB free, text past the buffer") << 4096 << 1000;
+    }
+
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(int, freeBytes);
+        QFETCH(int, entries);
+        QString why;
+        const QStringList launcher = cm_test::privateMountNamespace(&why);
+        if (launcher.isEmpty())
+            CM_SKIP(qPrintable(why));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString oldPath = folder.filePath(QStringLiteral("old"));
+        const QString home = folder.filePath(QStringLiteral("home"));
+        QVERIFY(writeBytes(oldPath, oldFile));
+        QVERIFY(QDir().mkdir(home));
+
+        const ChildResult child
+            = runChild(home,
+                       {QStringLiteral("--tmpfs=65536"), QStringLiteral("write-full"), oldPath,
+                        QString::number(freeBytes), QString::number(entries)},
+                       {}, launcher);
+        VERIFY_CHILD_RAN(child);
+        qInfo("full disk, %d bytes free, %d entries: write %s, file of %s bytes, same as before "
+              "%s",
+              freeBytes, entries, qPrintable(child.values.value(QStringLiteral("write"))),
+              qPrintable(child.values.value(QStringLiteral("size"))),
+              qPrintable(child.values.value(QStringLiteral("same"))));
+        QCOMPARE(child.values.value(QStringLiteral("write")), QStringLiteral("0"));
+        QCOMPARE(child.values.value(QStringLiteral("same")), QStringLiteral("1"));
+        QCOMPARE(child.values.value(QStringLiteral("strays")), QStringLiteral("0"));
+    }
+
+    // As root, a save through a link to /dev/null used to put a regular file
+    // in the device's place. The child hides the real /dev behind a tmpfs in
+    // its own mount namespace, so the real /dev/null is never at stake.
+    void linkToADeviceIsRefused()
+    {
+        QString why;
+        const QStringList launcher = cm_test::privateMountNamespace(&why);
+        if (launcher.isEmpty())
+            CM_SKIP(qPrintable(why));
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const ChildResult child
+            = runChild(home.path(), {QStringLiteral("write-over-null")}, {}, launcher);
+        VERIFY_CHILD_RAN(child);
+        if (child.values.contains(QStringLiteral("skip")))
+            CM_SKIP(qPrintable(child.values.value(QStringLiteral("skip"))));
+        qInfo("link to /dev/null: write %s, still the device %s, still a link %s",
+              qPrintable(child.values.value(QStringLiteral("write"))),
+              qPrintable(child.values.value(QStringLiteral("null-device"))),
+              qPrintable(child.values.value(QStringLiteral("link"))));
+        QCOMPARE(child.values.value(QStringLiteral("write")), QStringLiteral("0"));
+        QCOMPARE(child.values.value(QStringLiteral("null-device")), QStringLiteral("1"));
+        QCOMPARE(child.values.value(QStringLiteral("link")), QStringLiteral("1"));
     }
 
     void readOnlyFileStaysForAnOrdinaryUser_data()

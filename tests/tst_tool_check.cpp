@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // drawing-resources check, through the built executable: what it finds in a
 // resources file, on which line, its exit status, and that it leaves the
 // file alone.
 
 #include "COMDrawingResources.h"
+#include "COMResourcesReader.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 #include "tool_process.h"
@@ -74,6 +78,21 @@ CheckReport parseCheck(const QString &output, const QString &path)
     return report;
 }
 
+// The reader's verdict on bytes as check words it after the path:
+// "LINE:COLUMN: <description>[: <parser's message>]".
+QString verdict(const QByteArray &content)
+{
+    const RESOURCES_READ_RESULT result = ReadResourcesBytes(content);
+    QString message = result.message;
+    if (message.endsWith(QLatin1Char('.')))
+        message.chop(1);
+    return QStringLiteral("%1:%2: %3%4")
+        .arg(result.line)
+        .arg(result.column)
+        .arg(DescribeResourcesReadStatus(result.status),
+             message.isEmpty() ? QString() : QStringLiteral(": ") + message);
+}
+
 } // namespace
 
 class TestToolCheck : public QObject
@@ -114,6 +133,13 @@ private slots:
             QVERIFY(writeBytes(path, content));
             const ToolRun run = runTool(
                 userFile ? QStringList {"check"} : QStringList {"check", "mine.xml"}, home.path());
+            if (!userFile) {
+                // --file, as every other command takes it, says the same.
+                const ToolRun viaOption = runTool(
+                    {QStringLiteral("check"), QStringLiteral("--file=mine.xml")}, home.path());
+                QCOMPARE(viaOption.output, run.output);
+                QCOMPARE(viaOption.exitCode, run.exitCode);
+            }
             const QString shownPath = userFile ? path : QStringLiteral("mine.xml");
             QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
             QCOMPARE(run.errors, QString());
@@ -167,6 +193,30 @@ private slots:
                             "6: CATEGORY without NAME: stored under the empty key",
                             "9: LINE 'HFLOW': no built-in key (nearest: 'hflow')",
                             "10: LINE 'sigal': no built-in key (nearest: 'signal')"};
+        // The library looks for its names exactly; a near miss is passed over.
+        QTest::newRow("misspelt names")
+            << fileFrom(withSections({"  <CATEGORIE NAME=\"lib10\" R=\"1\" G=\"2\" B=\"3\"/>",
+                                      "  <CATEGORY NAME=\"lib11\" RED=\"1\" G=\"2\" B=\"3\"/>",
+                                      "  <CATEGORY name=\"lib12\" R=\"1\" G=\"2\" B=\"3\"/>",
+                                      "  <CATEGORY NAME=\"c20000\" R=\"1\" G=\"2\" B=\"3\"/>"},
+                                     {}))
+            << QStringList {"4: CATEGORIE: no element of the format (nearest: CATEGORY); ignored",
+                            "5: CATEGORY 'lib11': attribute RED is not one of the format's "
+                            "(nearest: R); ignored",
+                            "5: CATEGORY 'lib11': R is missing; read as 0",
+                            "6: CATEGORY without NAME: stored under the empty key",
+                            "6: CATEGORY without NAME: attribute name is not one of the format's "
+                            "(nearest: NAME); ignored",
+                            // No guess where nothing is near.
+                            "7: CATEGORY 'c20000': no built-in key; it is added as a category of "
+                            "its own"};
+        QTest::newRow("misspelt section")
+            << fileFrom({"<RESOURCES>", " <LINE_COLOUR>",
+                         "  <LINE NAME=\"hflow\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"1\"/>",
+                         " </LINE_COLOUR>", "</RESOURCES>"})
+            << QStringList {"2: LINE_COLOUR: no element of the format (nearest: LINE_COLOR); "
+                            "ignored with what it holds",
+                            "3: LINE 'hflow': outside any LINE_COLOR section; ignored"};
         QTest::newRow("repeated names")
             << fileFrom(withSections(
                    {"  <CATEGORY NAME=\"lib07\" R=\"1\" G=\"2\" B=\"3\"/>",
@@ -181,12 +231,13 @@ private slots:
                     // The same name in the other section is no repeat.
                     "  <LINE NAME=\"lib08\" R=\"1\" G=\"2\" B=\"3\" PEN_STYLE=\"2\"/>"}))
             << QStringList {
-                   "6: CATEGORY 'lib07': repeats the entry on line 4; this later entry wins",
-                   "7: CATEGORY 'lib07': repeats the entry on line 4; this later entry wins",
+                   // Three entries: the last of them wins, not the second.
+                   "6: CATEGORY 'lib07': repeats the entry on line 4; the entry on line 7 wins",
+                   "7: CATEGORY 'lib07': repeats the entry on line 4; this last entry wins",
                    "8: CATEGORY 'my%1': no built-in key",
                    "9: CATEGORY 'my%1': no built-in key",
-                   "9: CATEGORY 'my%1': repeats the entry on line 8; this later entry wins",
-                   "13: LINE 'hflow': repeats the entry on line 12; this later entry wins",
+                   "9: CATEGORY 'my%1': repeats the entry on line 8; this last entry wins",
+                   "13: LINE 'hflow': repeats the entry on line 12; this last entry wins",
                    "14: LINE 'lib08': no built-in key"};
         QTest::newRow("outside the first section")
             << fileFrom(
@@ -216,44 +267,32 @@ private slots:
                          "PEN_STYLE=\"1\"/>",
                          "</RESOURCES>"})
             << QStringList {"2: LINE 'hflow': outside any LINE_COLOR section; ignored"};
-        // The stream reader stops at the undeclared entity; Qt 5's parser
-        // reads on, Qt 6's stops too: the library's reading decides.
+        // Qt 5's DOM parser reads on past an undeclared entity; the
+        // library's reader does not, and check says what the reader says.
         const QByteArray undeclared
             = fileFrom({"<RESOURCES>", " <CATEGORY_COLOR>&own;",
                         "  <CATEGORY NAME=\"lib07\" R=\"300\" G=\"2\" B=\"3\"/>",
                         " </CATEGORY_COLOR>", "</RESOURCES>"});
-        QString parseError;
-        int errorLine = 0;
-        int errorColumn = 0;
-        const bool wellFormed
-            = QDomDocument().setContent(undeclared, false, &parseError, &errorLine, &errorColumn);
-        QTest::newRow("well-formed to the library only")
-            << undeclared
-            << (wellFormed ? QStringList {"3: CATEGORY 'lib07': R is 300"}
-                           : QStringList {QStringLiteral("%1:%2: not well-formed XML: %3")
-                                              .arg(errorLine)
-                                              .arg(errorColumn)
-                                              .arg(parseError)});
+        QTest::newRow("undeclared entity")
+            << undeclared << QStringList {verdict(undeclared) + "; the whole file is ignored"};
         QTest::newRow("entity declaration")
             << fileFrom({"<!DOCTYPE RESOURCES [", "<!ENTITY own \"x\">", "]>",
                          "<RESOURCES>&own;</RESOURCES>"})
-            << QStringList {"2: declares an entity; the library ignores the whole file"};
+            << QStringList {"1:1: declares entities; the whole file is ignored"};
         QByteArray large = fileFrom(withSections({}, {}));
         large.insert(large.indexOf("<RESOURCES"), "<!--" + QByteArray(1 << 20, ' ') + "-->\n");
         QTest::newRow("larger than 1 MiB")
             << large
-            << QStringList {QStringLiteral("larger than 1 MiB (%1 bytes); the library ignores the "
-                                           "whole file")
-                                .arg(large.size())};
+            << QStringList {QStringLiteral("is larger than 1 MiB; the whole file is ignored")};
         QTest::newRow("257 levels")
             << nested(257, true)
-            << QStringList {"257: elements nest deeper than 256 levels; the library ignores the "
-                            "whole file"};
+            << QStringList {"257:1: nests deeper than 256 levels; the whole file is ignored"};
         QTest::newRow("100000 levels")
-            << nested(100000, false) << QStringList {"257: elements nest deeper than 256 levels"};
-        QTest::newRow("100000 levels past what the stream reader takes")
-            << "<r>&own;\n" + nested(100000, false)
-            << QStringList {"257: elements nest deeper than 256 levels"};
+            << nested(100000, false) << QStringList {"257:1: nests deeper than 256 levels"};
+        QTest::newRow("a character that XML does not allow")
+            << QByteArray("<RESOURCES>\n <X>&#1;</X>\n</RESOURCES>\n")
+            << QStringList {verdict("<RESOURCES>\n <X>&#1;</X>\n</RESOURCES>\n")
+                            + "; the whole file is ignored"};
     }
 
     void findings()
@@ -300,11 +339,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
 
-        QString message;
-        int line = 0;
-        int column = 0;
-        QVERIFY(!QDomDocument().setContent(content, false, &message, &line, &column));
-
+        QCOMPARE(ReadResourcesBytes(content).status, RESOURCES_READ_NOT_WELL_FORMED);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString path = QDir(home.path()).filePath(QStringLiteral(".ZEBResources"));
@@ -314,11 +349,8 @@ private slots:
         const CheckReport report = parseCheck(run.output, path);
         QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(QLatin1Char('\n'))));
         QCOMPARE(report.findings,
-                 QStringList {QStringLiteral("%1:%2: not well-formed XML: %3; the library ignores "
-                                             "the whole file")
-                                  .arg(line)
-                                  .arg(column)
-                                  .arg(message)});
+                 QStringList {verdict(content) + QStringLiteral("; the whole file is ignored")});
+        QVERIFY(report.findings.first().contains(QLatin1String(": is not well-formed XML: ")));
         QCOMPARE(readBytes(path), content);
     }
 
@@ -336,15 +368,30 @@ private slots:
         QFile::remove(userFile);
     }
 
+    // Every new user has no file yet: nothing is wrong.
+    void noUserFileYet()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const ToolRun run = runTool({QStringLiteral("check")}, home.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.output,
+                 QDir(home.path()).filePath(QStringLiteral(".ZEBResources"))
+                     + QStringLiteral(": no file yet; the built-in values apply\n"));
+    }
+
     void fileThatCannotBeRead_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("no user file") << QStringList {"check"} << "/.ZEBResources: no such file";
         QTest::newRow("no such file")
-            << QStringList {"check", "missing.xml"} << "cannot read missing.xml: no such file";
-        QTest::newRow("a folder") << QStringList {"check", "."} << "cannot read .: not a file";
+            << QStringList {"check", "missing.xml"} << "missing.xml: does not exist";
+        QTest::newRow("a folder") << QStringList {"check", "."} << ".: is not a regular file";
+        QTest::newRow("FILE and --file")
+            << QStringList {"check", "--file", "a.xml", "b.xml"}
+            << "drawing-resources check: give FILE or --file FILE, not both";
     }
 
     void fileThatCannotBeRead()
@@ -359,40 +406,6 @@ private slots:
         QCOMPARE(run.output, QString());
         QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
         QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
-    }
-
-    void usage_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("text");
-
-        QTest::newRow("--help") << QStringList {"check", "--help"} << 0
-                                << "Usage: drawing-resources check [options] [FILE]\n";
-        QTest::newRow("two files") << QStringList {"check", "a.xml", "b.xml"} << 2
-                                   << "drawing-resources check: unexpected argument 'b.xml'\n";
-        QTest::newRow("unknown option") << QStringList {"check", "--bogus"} << 2
-                                        << "drawing-resources check: Unknown option 'bogus'.\n";
-    }
-
-    void usage()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, exitCode);
-        QFETCH(QString, text);
-
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const ToolRun run = runTool(arguments, home.path());
-        QCOMPARE(run.exitCode, exitCode);
-        if (exitCode == 0) {
-            QVERIFY2(run.output.startsWith(text), qPrintable(run.output));
-            QVERIFY(run.output.contains(QLatin1String("Exit status")));
-            QCOMPARE(run.errors, QString());
-        } else {
-            QCOMPARE(run.errors, text);
-            QCOMPARE(run.output, QString());
-        }
     }
 };
 

@@ -1,12 +1,17 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // drawing-resources set-category, set-line and reset, through the built
 // executable: the user's file before and after, the output and the exit
 // status, and that a refused edit writes nothing.
 
 #include "COMDrawingResources.h"
+#include "COMResourcesReader.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 #include "tool_process.h"
 
+#include <QDateTime>
 #include <QDomDocument>
 #include <QMetaEnum>
 #include <QTemporaryDir>
@@ -261,12 +266,23 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("unknown category") << QStringList {"set-category", "usericon7", "#000000"}
-                                          << "unknown category 'usericon7' (nearest: 'usericon1')";
+        QTest::newRow("unknown category")
+            << QStringList {"set-category", "usericon7", "#000000"}
+            << "unknown category 'usericon7' (did you mean 'usericon1'?)";
         QTest::newRow("category in capitals") << QStringList {"set-category", "LIB07", "#000000"}
-                                              << "unknown category 'LIB07' (nearest: 'lib07')";
+                                              << "unknown category 'LIB07' (did you mean 'lib07'?)";
+        // A key of the other kind, or one that is near nothing.
+        QTest::newRow("line type to set-category")
+            << QStringList {"set-category", "hflow", "#000000"}
+            << "'hflow' is a line type, not a category (set-line and get take it)";
+        QTest::newRow("category to set-line")
+            << QStringList {"set-line", "lib07", "#000000", "1"}
+            << "'lib07' is a category, not a line type (set-category and get take it)";
+        QTest::newRow("category near nothing")
+            << QStringList {"set-category", "c20000", "#000000"}
+            << "unknown category 'c20000' (see 'drawing-resources list-keys --categories')";
         QTest::newRow("unknown line type") << QStringList {"set-line", "hflw", "#000000", "1"}
-                                           << "unknown line type 'hflw' (nearest: 'hflow')";
+                                           << "unknown line type 'hflw' (did you mean 'hflow'?)";
         for (const char *colour :
              {"#12345", "#1234567", "123456", "#12345g", "# 12345", "", "red", "#12 345"}) {
             QTest::addRow("colour '%s'", colour)
@@ -283,7 +299,7 @@ private slots:
                        .arg(style);
         }
         QTest::newRow("negative pen style without --")
-            << QStringList {"set-line", "hflow", "#000000", "-1"} << "Unknown option '1'";
+            << QStringList {"set-line", "hflow", "#000000", "-1"} << "unknown option '-1'";
         QTest::newRow("colour missing")
             << QStringList {"set-category", "lib07"} << "missing COLOUR (quote it: '#rrggbb')";
         QTest::newRow("pen style missing")
@@ -321,6 +337,98 @@ private slots:
         }
     }
 
+    // An edit that changes nothing writes nothing: the bytes (and the
+    // time) of the file stay as they were.
+    void editThatChangesNothingWritesNothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+
+        QTest::newRow("set-category") << QStringList {"set-category", "lib08", "#040506"}
+                                      << "lib08: already #040506; nothing changed\n";
+        QTest::newRow("set-line") << QStringList {"set-line", "signal", "#090000", "DashLine"}
+                                  << "signal: already #090000 DashLine; nothing changed\n";
+    }
+
+    void editThatChangesNothingWritesNothing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray content
+            = "<RESOURCES>\n <CATEGORY_COLOR>\n"
+              "  <CATEGORY NAME=\"lib08\" R=\"4\" G=\"5\" B=\"6\"/>\n"
+              " </CATEGORY_COLOR>\n <LINE_COLOR>\n"
+              "  <LINE NAME=\"signal\" R=\"9\" G=\"0\" B=\"0\" PEN_STYLE=\"2\"/>\n"
+              " </LINE_COLOR>\n</RESOURCES>\n";
+        QVERIFY(writeBytes(resourcesFileIn(home), content));
+        QFile file(resourcesFileIn(home));
+        const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        file.close();
+        const ToolRun run = runTool(arguments, home.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.output, output);
+        QCOMPARE(readBytes(resourcesFileIn(home)), content);
+        QCOMPARE(QFileInfo(resourcesFileIn(home)).lastModified(), old);
+    }
+
+    // --file edits that file in place, as the user's would be edited, and
+    // starts it when there is none; the user's own file plays no part.
+    void fileOptionEditsThatFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("exists");
+
+        for (const bool exists : {true, false}) {
+            const char *state = exists ? "existing" : "new";
+            QTest::addRow("set-category, %s", state)
+                << QStringList {"set-category", "lib07", "#102030"} << exists;
+            QTest::addRow("set-line, %s", state)
+                << QStringList {"set-line", "hflow", "#102030", "2"} << exists;
+        }
+        QTest::addRow("reset, existing") << QStringList {"reset", "lib07"} << true;
+    }
+
+    void fileOptionEditsThatFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, exists);
+
+        // The reference: the same edit of the user's own file.
+        QTemporaryDir referenceHome;
+        QVERIFY(referenceHome.isValid());
+        if (exists)
+            QVERIFY(writeBytes(resourcesFileIn(referenceHome), userFile));
+        const ToolRun reference = runTool(arguments, referenceHome.path());
+        QVERIFY2(reference.exitCode == 0, qPrintable(reference.errors));
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray users = "<RESOURCES><CATEGORY_COLOR/></RESOURCES>\n";
+        QVERIFY(writeBytes(resourcesFileIn(home), users));
+        const QString given = QDir(home.path()).filePath(QStringLiteral("project.xml"));
+        if (exists)
+            QVERIFY(writeBytes(given, userFile));
+        const ToolRun run = runTool(QStringList {arguments.first(), QStringLiteral("--file"), given}
+                                        + arguments.mid(1),
+                                    home.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.output, reference.output);
+        QCOMPARE(dump(documentFrom(QString::fromUtf8(readBytes(given)))),
+                 dump(documentFrom(QString::fromUtf8(readBytes(resourcesFileIn(referenceHome))))));
+        QCOMPARE(readBytes(resourcesFileIn(home)), users);
+        // Nothing left behind beside it.
+        QCOMPARE(
+            QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList {".ZEBResources", "project.xml"}));
+    }
+
     // A file the library cannot read would be lost if it were replaced.
     void fileTheLibraryRefusesIsLeftAlone_data()
     {
@@ -353,7 +461,16 @@ private slots:
         const ToolRun run = runTool(arguments, home.path());
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.output, QString());
-        QVERIFY2(run.errors.contains(QLatin1String("cannot be read as a resources file")),
+        // The reader's verdict, where it stands, and that nothing was done.
+        const RESOURCES_READ_RESULT verdict = ReadResourcesBytes(content);
+        QVERIFY2(run.errors.startsWith(QStringLiteral("drawing-resources %1: %2:%3:%4: %5")
+                                           .arg(arguments.first(), resourcesFileIn(home))
+                                           .arg(verdict.line)
+                                           .arg(verdict.column)
+                                           .arg(DescribeResourcesReadStatus(verdict.status))),
+                 qPrintable(run.errors));
+        QVERIFY2(run.errors.endsWith(
+                     QLatin1String("; it is left unchanged (see 'drawing-resources check')\n")),
                  qPrintable(run.errors));
         QCOMPARE(readBytes(resourcesFileIn(home)), content);
     }
@@ -380,35 +497,6 @@ private slots:
                  QStringLiteral("drawing-resources %1: cannot write %2/.ZEBResources\n")
                      .arg(arguments.first(), home));
         QVERIFY(!QFileInfo::exists(home));
-    }
-
-    void helpIsPrinted_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("usage");
-
-        QTest::newRow("set-category") << QStringList {"set-category", "--help"}
-                                      << "Usage: drawing-resources set-category [options] KEY "
-                                         "COLOUR\n";
-        QTest::newRow("set-line") << QStringList {"set-line", "lib07", "-h"}
-                                  << "Usage: drawing-resources set-line [options] KEY COLOUR "
-                                     "PENSTYLE\n";
-        QTest::newRow("reset") << QStringList {"reset", "--help"}
-                               << "Usage: drawing-resources reset [options] KEY\n";
-    }
-
-    void helpIsPrinted()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, usage);
-
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const ToolRun run = runTool(arguments, home.path());
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.errors, QString());
-        QVERIFY2(run.output.startsWith(usage), qPrintable(run.output));
-        QVERIFY(!QFileInfo::exists(resourcesFileIn(home)));
     }
 };
 

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // show --file and render --file, through the built executable: the given
 // file stands in for the user's, which plays no part and is left as it was.
 
+#include "COMResourcesReader.h"
 #include "resources_test_util.h"
 #include "test_main.h"
 #include "tool_process.h"
@@ -61,6 +65,12 @@ QStringList toolMessages(const QString &errors)
     return lines;
 }
 
+// show's report below its first line, which names the file.
+QString tables(const QString &output)
+{
+    return output.mid(output.indexOf(QLatin1Char('\n')) + 1);
+}
+
 } // namespace
 
 class TestToolFileOption : public QObject
@@ -105,7 +115,10 @@ private slots:
             const Result result = runCommand(command, home.path(), {"--file", file});
             QVERIFY2(result.run.exitCode == 0, qPrintable(result.run.errors));
             QCOMPARE(toolMessages(result.run.errors), QStringList());
-            QCOMPARE(result.run.output, reference.run.output);
+            QCOMPARE(tables(result.run.output), tables(reference.run.output));
+            if (command == QLatin1String("show"))
+                QVERIFY(
+                    result.run.output.startsWith(QStringLiteral("Resources file: %1\n").arg(file)));
             QCOMPARE(result.sheet, reference.sheet);
             // Else the comparison above proves nothing.
             if (command == QLatin1String("show"))
@@ -136,8 +149,23 @@ private slots:
         QVERIFY(writeBytes(QDir(home.path()).filePath("broken.xml"), "<RESOURCES>\n"));
         const Result result = runCommand(command, home.path(), {"--file", "broken.xml"});
         QVERIFY2(result.run.exitCode == 0, qPrintable(result.run.errors));
-        QCOMPARE(result.run.output, builtIn.run.output);
+        QCOMPARE(tables(result.run.output), tables(builtIn.run.output));
         QCOMPARE(result.sheet, builtIn.sheet);
+        // Not in silence: the user learns that the file was ignored, and why.
+        const RESOURCES_READ_RESULT verdict = ReadResourcesBytes("<RESOURCES>\n");
+        QCOMPARE(
+            toolMessages(result.run.errors),
+            QStringList {QStringLiteral("drawing-resources %1: broken.xml:%2:%3: is not "
+                                        "well-formed XML: %4; the whole file is ignored (the "
+                                        "built-in values apply; see 'drawing-resources check')")
+                             .arg(command)
+                             .arg(verdict.line)
+                             .arg(verdict.column)
+                             .arg(verdict.message.chopped(1))});
+        if (command == QLatin1String("show")) {
+            QVERIFY(result.run.output.startsWith(
+                "Resources file: broken.xml (ignored; the built-in values apply)\n"));
+        }
     }
 
     void fileThatCannotBeRead_data()
@@ -148,9 +176,9 @@ private slots:
 
         for (const char *command : {"show", "render"}) {
             QTest::addRow("%s, no such file", command) << command << "missing.xml"
-                                                       << "cannot read missing.xml: no such file";
+                                                       << "missing.xml: does not exist";
             QTest::addRow("%s, a folder", command) << command << "."
-                                                   << "cannot read .: not a file";
+                                                   << ".: is not a regular file";
         }
     }
 
@@ -168,19 +196,6 @@ private slots:
         QCOMPARE(toolMessages(result.run.errors),
                  QStringList {QStringLiteral("drawing-resources %1: %2").arg(command, message)});
         QVERIFY(result.sheet.isNull());
-    }
-
-    void helpNamesTheOption_data() { commandColumn(); }
-
-    void helpNamesTheOption()
-    {
-        QFETCH(QString, command);
-
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const ToolRun run = runTool({command, QStringLiteral("--help")}, home.path());
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains(QLatin1String("--file <FILE>")), qPrintable(run.output));
     }
 };
 

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // drawing-resources show: through the built executable with a fresh home,
 // and its report in process, where the registry can be changed first.
 
 #include "COMDrawingResources.h"
 #include "builtin_keys.h"
+#include "resources_state.h"
 #include "show_command.h"
 #include "test_main.h"
 #include "tool_process.h"
@@ -37,6 +41,7 @@ struct ShowReport
 {
     QList<LineTypeRow> lineTypes;
     QList<CategoryRow> categories;
+    QString fileLine;
     QStringList problems;
 
     const LineTypeRow *lineType(const QString &key) const
@@ -60,9 +65,9 @@ struct ShowReport
 ShowReport parseShow(const QString &output)
 {
     static const QRegularExpression lineRow(
-        QStringLiteral("^([ *]) (\\S+) {2,}(\\S.*?) {2,}(#[0-9a-f]{6}|-) {2,}(\\S+)$"));
+        QStringLiteral("^([ *]) (\\S+) {2,}(\\S.*?) {2,}(#[0-9a-f]{6}|-|invalid) {2,}(\\S.*)$"));
     static const QRegularExpression categoryRow(
-        QStringLiteral("^([ *]) (\\S+) {2,}(#[0-9a-f]{6}|-)$"));
+        QStringLiteral("^([ *]) (\\S+) {2,}(#[0-9a-f]{6}|-|invalid)$"));
     static const QRegularExpression lineHeader(
         QStringLiteral("^  KEY +DISPLAY TEXT +COLOUR +PEN STYLE$"));
     static const QRegularExpression categoryHeader(QStringLiteral("^  KEY +COLOUR$"));
@@ -74,12 +79,32 @@ ShowReport parseShow(const QString &output)
     else
         lines.removeLast();
 
-    enum { Start, LineHeader, LineRows, CategoryTitle, CategoryHeader, CategoryRows, Legend, End };
+    enum {
+        Start,
+        FileGap,
+        LineTitle,
+        LineHeader,
+        LineRows,
+        CategoryTitle,
+        CategoryHeader,
+        CategoryRows,
+        Legend,
+        End
+    };
     int state = Start;
     for (const QString &line : qAsConst(lines)) {
         bool fits = false;
         switch (state) {
         case Start:
+            fits = line.startsWith(QLatin1String("Resources file: "));
+            report.fileLine = line;
+            state = FileGap;
+            break;
+        case FileGap:
+            fits = line.isEmpty();
+            state = LineTitle;
+            break;
+        case LineTitle:
             fits = line == QLatin1String("Line types");
             state = LineHeader;
             break;
@@ -171,12 +196,25 @@ class TestToolShow : public QObject
 private:
     COMDrawingResources *registry = nullptr;
 
-    // Every category key with a built-in colour, in key order.
+    // Every category key with a built-in colour, in the order that show,
+    // list-keys and render use: "lines", the libraries, the user icon sets,
+    // the supercomponent sets.
     QStringList builtInCategoryKeys() const
     {
-        QStringList keys = cm_test::builtInCategoryKeys();
-        std::sort(keys.begin(), keys.end());
-        return keys;
+        QStringList keys {QStringLiteral("lines")};
+        for (int i = 1; i <= 55; ++i)
+            keys << QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (int i = 1; i <= 6; ++i)
+            keys << QStringLiteral("usericon%1").arg(i);
+        keys << QStringLiteral("supercomponent");
+        for (int i = 1; i <= 9; ++i)
+            keys << QStringLiteral("supercomponent%1").arg(i);
+        // The same keys as the library's own table, in this order.
+        QStringList sorted = keys;
+        QStringList expected = cm_test::builtInCategoryKeys();
+        std::sort(sorted.begin(), sorted.end());
+        std::sort(expected.begin(), expected.end());
+        return sorted == expected ? keys : QStringList();
     }
 
 private slots:
@@ -297,61 +335,6 @@ private slots:
         QCOMPARE(report.category(QStringLiteral("mycat"))->colour, QStringLiteral("#040506"));
     }
 
-    void helpIsPrinted_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("usage");
-
-        QTest::newRow("--help") << QStringList {"--help"}
-                                << "Usage: drawing-resources [options] <command>";
-        QTest::newRow("-h") << QStringList {"-h"} << "Usage: drawing-resources [options] <command>";
-        QTest::newRow("show --help")
-            << QStringList {"show", "--help"} << "Usage: drawing-resources show [options]";
-    }
-
-    void helpIsPrinted()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, usage);
-
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const ToolRun run = runTool(arguments, home.path());
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.errors, QString());
-        QVERIFY2(run.output.startsWith(usage), qPrintable(run.output));
-        QVERIFY(run.output.contains(QLatin1String("--help")));
-        if (arguments.first() != QLatin1String("show"))
-            QVERIFY(run.output.contains(QRegularExpression(QStringLiteral("\n  show +\\S"))));
-    }
-
-    void usageErrorsExitWithTwo_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("message");
-
-        QTest::newRow("no command") << QStringList {} << "no command given";
-        QTest::newRow("unknown command")
-            << QStringList {"frobnicate"} << "unknown command 'frobnicate'";
-        QTest::newRow("command in capitals") << QStringList {"SHOW"} << "unknown command 'SHOW'";
-        QTest::newRow("unknown option") << QStringList {"--bogus", "show"} << "bogus";
-        QTest::newRow("unknown option of show") << QStringList {"show", "--bogus"} << "bogus";
-        QTest::newRow("argument to show") << QStringList {"show", "extra"} << "extra";
-    }
-
-    void usageErrorsExitWithTwo()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, message);
-
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const ToolRun run = runTool(arguments, home.path());
-        QCOMPARE(run.exitCode, 2);
-        QCOMPARE(run.output, QString());
-        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
-    }
-
     void reportMarksWhatDiffersFromTheBuiltInValues()
     {
         // Stand-ins for what a resources file would have changed.
@@ -369,12 +352,19 @@ private slots:
         hflow->penStyle = Qt::DotLine;
         signal->color.setRgb(7, 8, 9);
 
+        // A file that names the keys: the registry holds no value for the
+        // tst-no-such ones.
+        drawing_resources::LayeredFile file;
+        file.path = QStringLiteral("stand-in.xml");
+        file.read.outcome = drawing_resources::ResourcesRead::Read;
+        QVERIFY(file.read.document.setContent(QStringLiteral(
+            "<RESOURCES><CATEGORY_COLOR><CATEGORY NAME='tst-extra'/><CATEGORY NAME='lib07'/>"
+            "<CATEGORY NAME='tst-extra'/><CATEGORY NAME='tst-no-such-category'/></CATEGORY_COLOR>"
+            "<LINE_COLOR><LINE NAME='signal'/><LINE NAME='tst-no-such-line'/></LINE_COLOR>"
+            "</RESOURCES>")));
         QString text;
         QTextStream out(&text);
-        drawing_resources::writeShowReport(
-            out, *registry, {QStringLiteral("signal"), QStringLiteral("tst-no-such-line")},
-            {QStringLiteral("tst-extra"), QStringLiteral("lib07"), QStringLiteral("tst-extra"),
-             QStringLiteral("tst-no-such-category")});
+        drawing_resources::writeShowReport(out, drawing_resources::resourcesState(*registry, file));
 
         registry->setCategoryColor(QStringLiteral("lib07"), lib07);
         *hflow = hflowSaved;
@@ -398,7 +388,6 @@ private slots:
 
         QStringList expectedKeys = builtInCategoryKeys();
         expectedKeys << QStringLiteral("tst-extra");
-        std::sort(expectedKeys.begin(), expectedKeys.end());
         QStringList keys;
         marked.clear();
         for (const CategoryRow &row : report.categories) {

@@ -10,7 +10,8 @@
 #endif
 
 // The user's home directory, as the host knows it. This stand-in answers
-// QDir::homePath(), so the HOME environment variable decides.
+// QDir::homePath(), so the HOME environment variable decides; with HOME
+// unset or empty, the user database (getpwuid) does.
 ZEB_INFO_EXPORT QString GetHOMEDir();
 
 #endif

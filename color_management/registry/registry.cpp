@@ -1,12 +1,12 @@
 #include "COMDrawingResources.h"
 
+#include "registry/register_lock_p.h"
 #include "registry/registry_p.h"
 #include "zeb_info.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QMetaType>
 
 #include <mutex>
 
@@ -17,9 +17,9 @@ COMDrawingResources::COMDrawingResources()
     , mCompRegisterLock(QReadWriteLock::NonRecursive)
     , d(new COMDrawingResourcesPrivate)
 {
-    // Before anyone can connect: queued connections look the type up by
-    // the name that moc gives the parameter.
-    qRegisterMetaType<const LIBLibrary *>("const LIBLibrary*");
+    // Before anyone can connect: queued connections look the types up by
+    // the names that moc gives the parameters.
+    cm_registry::registerMetaTypes();
 
     mResourcesPath
         = QFileInfo(QDir(GetHOMEDir()), QStringLiteral(".ZEBResources")).absoluteFilePath();
@@ -50,6 +50,7 @@ COMDrawingResources::~COMDrawingResources()
     qDeleteAll(mDefaultCategoryColors);
     mDefaultCategoryColors.clear();
     qDeleteAll(d->retiredCategoryColors);
+    qDeleteAll(d->retiredLineLooks);
     delete d;
 }
 
@@ -94,11 +95,20 @@ QColor COMDrawingResources::getColorForPortType(QString portType)
 
 void COMDrawingResources::setCategoryColor(const QString &category, const QColor &colour)
 {
+    // Before any lock: the batched notice goes out when the scope ends,
+    // after the lock is released.
+    cm_registry::ChangeScope change(*this);
+    // getComponentColor reads the table under the register's lock from any
+    // thread; every change of the table takes it for writing. setResources
+    // (and so readConfig) changes categories through here.
+    cm_registry::RegisterWriteGuard locker(mCompRegisterLock);
     QColor *&slot = mCategoryColors[category];
+    const QColor *before = slot;
     // The old record stays alive: callers may still hold a pointer to it.
     if (slot)
         d->retiredCategoryColors.append(slot);
     slot = new QColor(colour);
+    d->changes.categories.note(category, cm_registry::ChangeBatch::valueOf(before), colour);
 }
 
 extern "C" const char *GetDLLVersion_color_management()

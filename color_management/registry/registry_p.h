@@ -4,8 +4,24 @@
 // Private to color_management: not part of its installed interface. It may
 // change or go from one version to the next without notice.
 
+#include "registry/change_batch_p.h"
+
+#include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QMutex>
+
+class COMDrawingResources;
+struct LINE_LOOK;
+
+namespace cm_registry {
+class FileFollower;
+
+// Registers the meta-types of the signals' parameters that hosts need not
+// register (the LIBLibrary pointer, the reader's status), by the names that
+// moc gives them, for queued connections.
+void registerMetaTypes();
+} // namespace cm_registry
 
 class COMDrawingResources;
 namespace cm_resources {
@@ -26,6 +42,41 @@ public:
     // Category records replaced by a newer one: kept alive for the pointers
     // handed out, freed with the registry.
     QList<QColor *> retiredCategoryColors;
+    // Line looks that a reset took out of the table, kept alive likewise.
+    QList<LINE_LOOK *> retiredLineLooks;
+
+    // The values that the current change to the tables started from.
+    cm_registry::ChangeBatch changes;
+
+    // Set while the registry follows the user's file; a child of the
+    // registry, so that it lives on the registry's thread.
+    cm_registry::FileFollower *follower = nullptr;
+    // Digest of the file's content that the tables already account for:
+    // the last one the follower applied or the registry wrote itself.
+    QMutex knownContentMutex;
+    QByteArray knownContentDigest;
+
+    // Puts one key back to its built-in value (or takes it out of the table
+    // when it has none), noting the change in the current batch. The
+    // category table is changed under the component register's write lock,
+    // which the caller must not hold. True when the table changed.
+    static bool revertCategory(COMDrawingResources &q, const QString &category);
+    static bool revertLineType(COMDrawingResources &q, const QString &lineType);
+
+    static cm_registry::ChangeBatch &batch(COMDrawingResources &q);
+    // Ends the outermost change: emits signalResourcesUpdated with the keys
+    // whose value differs from the one noted first, if any.
+    static void finishChanges(COMDrawingResources &q);
+
+    // Reads the followed file at path and, unless the registry already
+    // accounts for its content, makes the tables the built-in values with
+    // the file laid over them. A refused file changes nothing and is
+    // reported through signalResourcesFileRefused.
+    static void reloadFollowedFile(COMDrawingResources &q, const QString &path);
+
+    // Records that the user's file now holds content (written by the
+    // registry itself), so that following does not read it back.
+    void noteOwnWrite(const QByteArray &content);
 };
 
 #endif

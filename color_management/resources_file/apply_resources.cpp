@@ -1,5 +1,6 @@
 #include "COMDrawingResources.h"
 
+#include "registry/change_batch_p.h"
 #include "registry/registry_p.h"
 #include "resources_format_p.h"
 #include "resources_startup_p.h"
@@ -9,6 +10,9 @@
 void COMDrawingResourcesPrivate::applyEntries(COMDrawingResources &registry,
                                               const cm_resources::AppliedEntries &entries)
 {
+    // One batched notice for the whole document, after the per-entry ones.
+    cm_registry::ChangeScope change(registry);
+
     for (const cm_resources::AppliedEntry &entry : entries.categories) {
         // A new record each time: pointers handed out keep the old colour.
         registry.setCategoryColor(entry.name, entry.colour);
@@ -16,6 +20,7 @@ void COMDrawingResourcesPrivate::applyEntries(COMDrawingResources &registry,
     }
     for (const cm_resources::AppliedEntry &entry : entries.lines) {
         LINE_LOOK *&look = registry.mLineLooks[entry.name];
+        const auto before = cm_registry::ChangeBatch::valueOf(look);
         // An existing look changes in place, so pointers handed out show it.
         if (!look) {
             look = new LINE_LOOK;
@@ -23,6 +28,8 @@ void COMDrawingResourcesPrivate::applyEntries(COMDrawingResources &registry,
         }
         look->color = entry.colour;
         look->penStyle = entry.penStyle;
+        registry.d->changes.lineTypes.note(entry.name, before,
+                                           cm_registry::ChangeBatch::valueOf(look));
     }
 }
 
@@ -43,6 +50,13 @@ void COMDrawingResources::setResources(QDomDocument &doc)
         return true;
     });
     COMDrawingResourcesPrivate::applyEntries(*this, entries);
+}
+
+void COMDrawingResources::setResources(const QDomDocument &doc)
+{
+    // Reading only: the copy shares the caller's tree.
+    QDomDocument shared = doc;
+    setResources(shared);
 }
 
 void COMDrawingResources::readConfig()

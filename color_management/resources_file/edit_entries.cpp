@@ -42,9 +42,36 @@ void replaceEntry(QDomDocument &doc, const QString &sectionTag, const QString &e
     section.appendChild(entry);
 }
 
+// Removes every entry named key below the document's first section of
+// that kind (the one that setResources reads); returns how many went.
+int removeEntries(QDomDocument &doc, const QString &sectionTag, const QString &entryTag,
+                  const QString &key)
+{
+    using namespace cm_resources;
+
+    const QDomElement section = firstElementBelow(doc, sectionTag);
+    QList<QDomElement> doomed;
+    forEachElementBelow(section, entryTag, [&](const QDomElement &entry) {
+        if (entry.attribute(nameAttribute()) == key)
+            doomed.append(entry);
+        return true;
+    });
+    // Removed after the walk, which a removal would cut short.
+    for (QDomElement &entry : doomed)
+        entry.parentNode().removeChild(entry);
+    return int(doomed.size());
+}
+
 } // namespace
 
 void COMDrawingResources::replaceCategoryColorEntry(QString &category, QColor &colour,
+                                                    QDomDocument &doc)
+{
+    replaceCategoryColorEntry(const_cast<const QString &>(category),
+                              const_cast<const QColor &>(colour), doc);
+}
+
+void COMDrawingResources::replaceCategoryColorEntry(const QString &category, const QColor &colour,
                                                     QDomDocument &doc)
 {
     replaceEntry(doc, cm_resources::categorySectionTag(), cm_resources::categoryTag(), category,
@@ -54,9 +81,26 @@ void COMDrawingResources::replaceCategoryColorEntry(QString &category, QColor &c
 void COMDrawingResources::replaceLineColorEntry(const QString &lineType, QColor &colour,
                                                 Qt::PenStyle penStyle, QDomDocument &doc)
 {
+    replaceLineColorEntry(lineType, const_cast<const QColor &>(colour), penStyle, doc);
+}
+
+void COMDrawingResources::replaceLineColorEntry(const QString &lineType, const QColor &colour,
+                                                Qt::PenStyle penStyle, QDomDocument &doc)
+{
     replaceEntry(doc, cm_resources::lineSectionTag(), cm_resources::lineTag(), lineType,
                  [&colour, penStyle](QDomElement &entry) {
                      cm_resources::writeColour(entry, colour);
                      entry.setAttribute(cm_resources::penStyleAttribute(), int(penStyle));
                  });
+}
+
+int COMDrawingResources::removeCategoryColorEntries(const QString &category, QDomDocument &doc)
+{
+    return removeEntries(doc, cm_resources::categorySectionTag(), cm_resources::categoryTag(),
+                         category);
+}
+
+int COMDrawingResources::removeLineColorEntries(const QString &lineType, QDomDocument &doc)
+{
+    return removeEntries(doc, cm_resources::lineSectionTag(), cm_resources::lineTag(), lineType);
 }

@@ -12,6 +12,7 @@
 #include <QDomElement>
 #include <QDomNode>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace cm_resources {
@@ -52,6 +53,11 @@ inline QString nameAttribute()
 inline QString penStyleAttribute()
 {
     return QStringLiteral("PEN_STYLE");
+}
+// The colour components of an entry, in the order R, G, B.
+inline QStringList colourAttributes()
+{
+    return {QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")};
 }
 
 // Every number of the file is read here: decimal, white space around it

@@ -5,12 +5,13 @@
 #       -DCM_HOST_DIR=... -DCM_CXX=... -DCM_LIBDIR=... -DCM_PACKAGE=<name>
 #       [-DCM_CONFIG=...] [-DCM_GENERATOR=...] [-DCM_CXX_FLAGS=...]
 #       [-DCM_LINK_FLAGS=...] [-DCM_PKG_CONFIG=...] [-DCM_TOOL=bin/<name>]
-#       [-DCM_PREFIX=<prefix>] -P run_consumer_test.cmake
+#       [-DCM_PREFIX=<prefix>] [-DCM_PROGRAMS=<name,...>] -P run_consumer_test.cmake
 #
 # CM_PACKAGE is the installed package's name (color_management or
 # color_management6), for find_package and pkg-config alike. With CM_PREFIX
 # the host is built against that prefix, installed before (e.g. with both
-# builds side by side), and CM_BUILD_DIR is not installed.
+# builds side by side), and CM_BUILD_DIR is not installed. CM_PROGRAMS names
+# the programs of a cmake-mode host to run (default: consumer).
 
 foreach(var CM_MODE CM_WORK_DIR CM_HOST_DIR CM_CXX CM_LIBDIR CM_PACKAGE)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
@@ -69,6 +70,10 @@ if(CM_MODE STREQUAL "cmake")
         -DCM_EXPECTED_PACKAGE_DIR=${prefix}/${CM_LIBDIR}/cmake/${CM_PACKAGE})
     run(${CMAKE_COMMAND} --build ${host_build})
     set(consumer ${host_build}/consumer)
+    if(CM_PROGRAMS)
+        string(REPLACE "," ";" programs "${CM_PROGRAMS}")
+        list(TRANSFORM programs PREPEND ${host_build}/ OUTPUT_VARIABLE consumer)
+    endif()
 elseif(CM_MODE STREQUAL "pkg-config")
     if(NOT CM_PKG_CONFIG)
         message(FATAL_ERROR "CM_PKG_CONFIG is not set")
@@ -90,7 +95,9 @@ else()
     message(FATAL_ERROR "CM_MODE must be cmake or pkg-config, not '${CM_MODE}'")
 endif()
 
-run(${consumer})
+foreach(program IN LISTS consumer)
+    run(${program})
+endforeach()
 
 if(CM_TOOL)
     # The installed tool must find the installed library on its own.

@@ -34,6 +34,14 @@ inline void installFreshHome()
 
 } // namespace cm_test
 
+// QSKIP with a message alone. Qt's QSKIP is variadic, and clang's pedantic
+// warnings object to a call that gives it no second argument.
+#define CM_SKIP(message)                                                      \
+    do {                                                                      \
+        QTest::qSkip(static_cast<const char *>(message), __FILE__, __LINE__); \
+        return;                                                               \
+    } while (false)
+
 #define CM_TEST_MAIN(TestObject)                           \
     int main(int argc, char **argv)                        \
     {                                                      \

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #ifndef CM_TEST_TOOL_PROCESS_H
 #define CM_TEST_TOOL_PROCESS_H
 
@@ -5,7 +8,8 @@
 // with HOME set to a folder of the test's own, which is also the working
 // directory unless one is given (a home that does not exist cannot be).
 
-#include <QProcess>
+#include "child_process.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,22 +25,18 @@ struct ToolRun
 inline ToolRun runTool(const QStringList &arguments, const QString &home,
                        const QString &workingDirectory = QString())
 {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    tool.setProcessEnvironment(environment);
-    tool.setWorkingDirectory(workingDirectory.isEmpty() ? home : workingDirectory);
-    tool.start(QStringLiteral(CM_DRAWING_RESOURCES_TOOL), arguments);
+    ChildOptions options;
+    options.home = home;
+    options.workingDirectory = workingDirectory;
+    const ChildRun child = runChild(QStringLiteral(CM_DRAWING_RESOURCES_TOOL), arguments, options);
     ToolRun run;
-    if (!tool.waitForFinished(60000)) {
-        tool.kill();
-        tool.waitForFinished();
-        run.errors = QStringLiteral("the tool did not finish: ") + tool.errorString();
+    if (!child.failure.isEmpty()) {
+        run.errors = QStringLiteral("the tool did not finish: ") + child.failure;
         return run;
     }
-    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    run.output = QString::fromUtf8(tool.readAllStandardOutput());
-    run.errors = QString::fromUtf8(tool.readAllStandardError());
+    run.exitCode = child.exitCode;
+    run.output = QString::fromUtf8(child.output);
+    run.errors = QString::fromUtf8(child.errors);
     return run;
 }
 

@@ -1,165 +1,45 @@
-// drawing-resources check: what the library would take from a resources file
-// without a word (it validates nothing), listed by line.
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+// drawing-resources check: why the library would ignore a resources file,
+// and what it would take from a file it reads without a word (it validates
+// nothing), listed by line. The verdict on the file as a whole is the
+// library's reading's own; the checks here are of entries only.
 
 #include "commands.h"
+#include "file_reading.h"
 #include "tool_common.h"
 
 #include "COMDrawingResources.h"
 #include "qt_compat_p.h"
+#include "resources_file/resources_format_p.h"
 
-#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QDomNamedNodeMap>
 #include <QDomNodeList>
-#include <QFile>
-#include <QFileInfo>
+#include <QHash>
 #include <QMap>
-#include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <algorithm>
-#include <cstring>
 
 namespace drawing_resources {
 
+struct CheckCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(CheckCommand)
+};
+
 namespace {
 
-// What the library refuses to read (its header lists it), mirrored here
-// so that check can say why; none of it may reach the DOM parser here
-// either. Qt's parser recurses per level and overflows the stack on a few
-// ten thousand, and expands entities without bound.
-constexpr int kMaxNesting = 256;
-constexpr qint64 kMaxFileSize = 1 << 20;
+using namespace cm_resources;
 
 struct Finding
 {
-    int line; // 0 for the file as a whole
+    qint64 line; // 0 for the file as a whole
     QString message;
-    // Given for parse errors only; Qt 6's parser reports column 0 for an
-    // error at the start of a line, such as the end of the text.
-    int column = -1;
 };
-
-int lineAt(const QString &text, int offset)
-{
-    return 1 + int(QStringView(text).left(offset).count(QLatin1Char('\n')));
-}
-
-// The text as the library's parser gets it: decoded by the byte-order
-// mark, else by the encoding that the XML declaration names, else as UTF-8.
-QString decodedText(const QByteArray &raw)
-{
-    static const QRegularExpression declaration(
-        QStringLiteral("^<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
-    const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(raw.left(512)));
-    return cm_compat::decodedText(raw,
-                                  match.hasMatch() ? match.captured(2).toLatin1() : QByteArray());
-}
-
-// Depth by a plain scan of the markup, for text the stream reader stopped
-// on: the DOM parser reads on past some of what it rejects (undeclared
-// entities, repeated attributes). Comments, CDATA, processing instructions
-// and declarations are skipped and quoted attribute values honoured, so
-// that up to where the DOM parser stops the count is the real depth. The
-// line where maxDepth is passed, or 0.
-int lineDeeperThan(const QString &text, int maxDepth)
-{
-    const int size = text.size();
-    const auto startsWith = [&](int at, const char *token) {
-        return QStringView(text).mid(at).startsWith(QLatin1String(token));
-    };
-    const auto skipPast = [&](int from, const char *token) {
-        const int found = text.indexOf(QLatin1String(token), from);
-        return found < 0 ? size : found + int(std::strlen(token));
-    };
-    int depth = 0;
-    int at = 0;
-    while (at < size) {
-        if (text.at(at) != QLatin1Char('<')) {
-            ++at;
-        } else if (startsWith(at, "<!--")) {
-            at = skipPast(at + 4, "-->");
-        } else if (startsWith(at, "<![CDATA[")) {
-            at = skipPast(at + 9, "]]>");
-        } else if (startsWith(at, "<?")) {
-            at = skipPast(at + 2, "?>");
-        } else {
-            // A tag, or a declaration with a bracketed internal subset.
-            const bool declaration = startsWith(at, "<!");
-            const bool endTag = startsWith(at, "</");
-            const int tagStart = at;
-            QChar quote;
-            int brackets = 0;
-            for (++at; at < size; ++at) {
-                const QChar c = text.at(at);
-                if (!quote.isNull()) {
-                    if (c == quote)
-                        quote = QChar();
-                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                    quote = c;
-                } else if (declaration && c == QLatin1Char('[')) {
-                    ++brackets;
-                } else if (declaration && c == QLatin1Char(']')) {
-                    --brackets;
-                } else if (c == QLatin1Char('>') && brackets <= 0) {
-                    break;
-                } else if (c == QLatin1Char('<') && !declaration) {
-                    break; // no tag holds this; the next one starts here
-                }
-            }
-            const bool closed = at < size && text.at(at) == QLatin1Char('>');
-            const bool empty = closed && text.at(at - 1) == QLatin1Char('/');
-            if (closed)
-                ++at;
-            if (declaration)
-                continue;
-            if (endTag)
-                depth = std::max(0, depth - 1);
-            else if (!empty && ++depth > maxDepth)
-                return lineAt(text, tagStart);
-        }
-    }
-    return 0;
-}
-
-// The line on which the elements nest deeper than maxDepth, or 0.
-int lineNestedDeeperThan(const QString &text, int maxDepth)
-{
-    QXmlStreamReader reader(text);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
-            return int(reader.lineNumber());
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    return reader.hasError() ? lineDeeperThan(text, maxDepth) : 0;
-}
-
-// Why the library would not read a file that could be opened.
-Finding refusal(const QByteArray &raw, qint64 fileSize)
-{
-    const QString ignored = QStringLiteral("; the library ignores the whole file");
-    if (fileSize > kMaxFileSize) {
-        return {0, QStringLiteral("larger than 1 MiB (%1 bytes)%2").arg(fileSize).arg(ignored)};
-    }
-    const QString text = decodedText(raw);
-    const int entity = text.indexOf(QLatin1String("<!ENTITY"), 0, Qt::CaseInsensitive);
-    if (entity >= 0)
-        return {lineAt(text, entity), QStringLiteral("declares an entity") + ignored};
-    if (const int line = lineNestedDeeperThan(text, kMaxNesting)) {
-        return {
-            line,
-            QStringLiteral("elements nest deeper than %1 levels%2").arg(kMaxNesting).arg(ignored)};
-    }
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (QDomDocument().setContent(text, false, &message, &line, &column))
-        return {0, QStringLiteral("the library refuses it") + ignored};
-    return {line, QStringLiteral("not well-formed XML: %1%2").arg(message, ignored), column};
-}
 
 bool isBelow(QDomNode node, const QDomNode &ancestor)
 {
@@ -173,24 +53,46 @@ bool isBelow(QDomNode node, const QDomNode &ancestor)
 QList<QDomElement> elementsBelow(const QDomNode &root, const QString &tag)
 {
     QList<QDomElement> elements;
-    const QDomNodeList nodes = root.isDocument() ? root.toDocument().elementsByTagName(tag)
-                                                 : root.toElement().elementsByTagName(tag);
-    for (int i = 0; i < nodes.size(); ++i)
-        elements << nodes.item(i).toElement();
+    forEachElementBelow(root, tag, [&elements](const QDomElement &element) {
+        elements << element;
+        return true;
+    });
+    return elements;
+}
+
+// Every element of the document, in document order; iterative, as the
+// library's own walks are.
+QList<QDomElement> allElements(const QDomDocument &doc)
+{
+    QList<QDomElement> elements;
+    QDomNode node = doc.firstChild();
+    while (!node.isNull()) {
+        if (node.isElement())
+            elements << node.toElement();
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (!node.isNull() && node.nextSibling().isNull())
+            node = node.parentNode();
+        if (!node.isNull())
+            node = node.nextSibling();
+    }
     return elements;
 }
 
 QString entryCount(const QDomElement &section, const QString &entryTag)
 {
-    const int count = section.elementsByTagName(entryTag).size();
-    return count == 1 ? QStringLiteral("its 1 entry") : QStringLiteral("its %1 entries").arg(count);
+    const int count = int(elementsBelow(section, entryTag).size());
+    return count == 1 ? CheckCommand::tr("its 1 entry")
+                      : CheckCommand::tr("its %1 entries").arg(count);
 }
 
 QString entryLabel(const QDomElement &entry)
 {
-    if (!entry.hasAttribute(QStringLiteral("NAME")))
-        return entry.tagName() + QStringLiteral(" without NAME");
-    return QStringLiteral("%1 '%2'").arg(entry.tagName(), entry.attribute(QStringLiteral("NAME")));
+    if (!entry.hasAttribute(nameAttribute()))
+        return CheckCommand::tr("%1 without %2").arg(entry.tagName(), nameAttribute());
+    return QStringLiteral("%1 '%2'").arg(entry.tagName(), entry.attribute(nameAttribute()));
 }
 
 // A number as the library reads it (cm_compat::toInt in base 10, 0
@@ -200,12 +102,12 @@ QString numberProblem(const QDomElement &entry, const QString &attribute, int *v
 {
     *value = 0;
     if (!entry.hasAttribute(attribute))
-        return QStringLiteral("%1 is missing; read as 0").arg(attribute);
+        return CheckCommand::tr("%1 is missing; read as 0").arg(attribute);
     bool ok = false;
     const QString text = entry.attribute(attribute);
     const int number = cm_compat::toInt(text, 10, &ok);
     if (!ok)
-        return QStringLiteral("%1 \"%2\" is not a number; read as 0").arg(attribute, text);
+        return CheckCommand::tr("%1 \"%2\" is not a number; read as 0").arg(attribute, text);
     *value = number;
     return QString();
 }
@@ -219,6 +121,14 @@ struct SectionKind
     bool hasPenStyle;
     QStringList builtInKeys;
     QString unknownKeyConsequence;
+
+    QStringList attributes() const
+    {
+        QStringList names = QStringList {nameAttribute()} + colourAttributes();
+        if (hasPenStyle)
+            names << penStyleAttribute();
+        return names;
+    }
 };
 
 void checkEntry(const QDomElement &entry, const SectionKind &kind, QList<Finding> *findings)
@@ -229,35 +139,55 @@ void checkEntry(const QDomElement &entry, const SectionKind &kind, QList<Finding
         findings->append({line, label + QStringLiteral(": ") + message});
     };
 
-    if (entry.attribute(QStringLiteral("NAME")).isEmpty()) {
-        report(QStringLiteral("stored under the empty key"));
+    if (entry.attribute(nameAttribute()).isEmpty()) {
+        report(CheckCommand::tr("stored under the empty key"));
     } else {
-        const QString name = entry.attribute(QStringLiteral("NAME"));
+        const QString name = entry.attribute(nameAttribute());
         if (!kind.builtInKeys.contains(name)) {
-            report(QStringLiteral("no built-in key (nearest: '%1'); %2")
-                       .arg(nearestKey(name, kind.builtInKeys), kind.unknownKeyConsequence));
+            const QString nearest = nearestName(name, kind.builtInKeys);
+            report(nearest.isEmpty()
+                       ? CheckCommand::tr("no built-in key; %1").arg(kind.unknownKeyConsequence)
+                       : CheckCommand::tr("no built-in key (nearest: '%1'); %2")
+                             .arg(nearest, kind.unknownKeyConsequence));
         }
     }
 
-    for (const char *component : {"R", "G", "B"}) {
+    // An attribute that is near one of the format's is a misspelling that
+    // the library passes over; others are the file's own and survive.
+    const QStringList known = kind.attributes();
+    const QDomNamedNodeMap attributes = entry.attributes();
+    for (int i = 0; i < attributes.size(); ++i) {
+        const QString attribute = attributes.item(i).nodeName();
+        if (known.contains(attribute))
+            continue;
+        const QString nearest = nearestName(attribute, known);
+        if (!nearest.isEmpty()) {
+            report(CheckCommand::tr("attribute %1 is not one of the format's (nearest: %2); "
+                                    "ignored")
+                       .arg(attribute, nearest));
+        }
+    }
+
+    for (const QString &component : colourAttributes()) {
         int value = 0;
-        const QString problem = numberProblem(entry, QLatin1String(component), &value);
+        const QString problem = numberProblem(entry, component, &value);
         if (!problem.isEmpty())
             report(problem);
         else if (value < 0 || value > 255)
-            report(QStringLiteral("%1 is %2, outside 0 to 255; the colour is invalid")
-                       .arg(QLatin1String(component))
+            report(CheckCommand::tr("%1 is %2, outside 0 to 255; the colour is invalid")
+                       .arg(component)
                        .arg(value));
     }
 
     if (kind.hasPenStyle) {
         int value = 0;
-        const QString problem = numberProblem(entry, QStringLiteral("PEN_STYLE"), &value);
+        const QString problem = numberProblem(entry, penStyleAttribute(), &value);
         if (!problem.isEmpty())
-            report(problem + QStringLiteral(" (NoPen): the line is not drawn"));
+            report(problem + CheckCommand::tr(" (NoPen): the line is not drawn"));
         else if (value < Qt::NoPen || value > Qt::CustomDashLine)
-            report(
-                QStringLiteral("PEN_STYLE is %1, outside 0 to 6: no pen style of Qt").arg(value));
+            report(CheckCommand::tr("%1 is %2, outside 0 to 6: no pen style of Qt")
+                       .arg(penStyleAttribute())
+                       .arg(value));
     }
 }
 
@@ -267,21 +197,26 @@ void checkSections(const QDomDocument &doc, const SectionKind &kind, QList<Findi
     const QDomElement first = sections.value(0);
 
     if (!first.isNull()) {
-        // Entries apply in document order, so a later one of the same name
-        // overrides an earlier one.
-        QMap<QString, int> firstLineOfName;
-        for (const QDomElement &entry : elementsBelow(first, kind.entryTag)) {
+        // Entries apply in document order, so the last one of a name wins.
+        const QList<QDomElement> entries = elementsBelow(first, kind.entryTag);
+        QHash<QString, QList<int>> linesOfName;
+        for (const QDomElement &entry : entries)
+            linesOfName[entry.attribute(nameAttribute())] << entry.lineNumber();
+        QHash<QString, int> seen;
+        for (const QDomElement &entry : entries) {
             checkEntry(entry, kind, findings);
-            const QString name = entry.attribute(QStringLiteral("NAME"));
-            if (firstLineOfName.contains(name)) {
-                findings->append(
-                    {entry.lineNumber(),
-                     QStringLiteral("%1: repeats the entry on line %2; this later "
-                                    "entry wins")
-                         .arg(entryLabel(entry), QString::number(firstLineOfName.value(name)))});
-            } else {
-                firstLineOfName.insert(name, entry.lineNumber());
-            }
+            const QString name = entry.attribute(nameAttribute());
+            const QList<int> &lines = linesOfName[name];
+            const int index = seen[name]++;
+            if (index == 0)
+                continue;
+            const QString message = index + 1 == lines.size()
+                ? CheckCommand::tr("%1: repeats the entry on line %2; this last entry wins")
+                      .arg(entryLabel(entry), QString::number(lines.first()))
+                : CheckCommand::tr("%1: repeats the entry on line %2; the entry on line %3 wins")
+                      .arg(entryLabel(entry), QString::number(lines.first()),
+                           QString::number(lines.last()));
+            findings->append({entry.lineNumber(), message});
         }
     }
 
@@ -298,8 +233,8 @@ void checkSections(const QDomDocument &doc, const SectionKind &kind, QList<Findi
             continue;
         ignoredSections << section;
         findings->append({section.lineNumber(),
-                          QStringLiteral("%1: a further section, ignored with %2; only the "
-                                         "first (line %3) applies")
+                          CheckCommand::tr("%1: a further section, ignored with %2; only the "
+                                           "first (line %3) applies")
                               .arg(kind.sectionTag, entryCount(section, kind.entryTag))
                               .arg(first.lineNumber())});
     }
@@ -313,12 +248,36 @@ void checkSections(const QDomDocument &doc, const SectionKind &kind, QList<Findi
         if (inIgnored)
             continue;
         const QString where = first.isNull()
-            ? QStringLiteral("outside any %1 section").arg(kind.sectionTag)
-            : QStringLiteral("outside the first %1 section (line %2)")
+            ? CheckCommand::tr("outside any %1 section").arg(kind.sectionTag)
+            : CheckCommand::tr("outside the first %1 section (line %2)")
                   .arg(kind.sectionTag)
                   .arg(first.lineNumber());
+        findings->append({entry.lineNumber(),
+                          CheckCommand::tr("%1: %2; ignored").arg(entryLabel(entry), where)});
+    }
+}
+
+// Elements whose name is near one of the format's but is not it: the
+// library looks for its names exactly, so it passes these over.
+void checkElementNames(const QDomDocument &doc, QList<Finding> *findings)
+{
+    const QStringList known {resourcesTag(), categorySectionTag(), categoryTag(), lineSectionTag(),
+                             lineTag()};
+    for (const QDomElement &element : allElements(doc)) {
+        const QString tag = element.tagName();
+        if (known.contains(tag))
+            continue;
+        const QString nearest = nearestName(tag, known);
+        if (nearest.isEmpty())
+            continue;
+        const bool section = nearest == categorySectionTag() || nearest == lineSectionTag();
         findings->append(
-            {entry.lineNumber(), QStringLiteral("%1: %2; ignored").arg(entryLabel(entry), where)});
+            {element.lineNumber(),
+             section ? CheckCommand::tr("%1: no element of the format (nearest: %2); ignored "
+                                        "with what it holds")
+                           .arg(tag, nearest)
+                     : CheckCommand::tr("%1: no element of the format (nearest: %2); ignored")
+                           .arg(tag, nearest)});
     }
 }
 
@@ -326,89 +285,81 @@ void checkSections(const QDomDocument &doc, const SectionKind &kind, QList<Findi
 
 int runCheck(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Read a resources file (by default the user's, $HOME/.ZEBResources) and list, line by\n"
-        "line, what the library would take from it without a word: XML that is not\n"
-        "well-formed or nests too deeply (the whole file is ignored), colour components\n"
-        "outside 0 to 255, missing or non-numeric numbers (read as 0), pen styles outside\n"
-        "0 to 6, names that are no built-in key, names repeated in a section (the later\n"
-        "entry wins), and sections or entries outside the first section (ignored).\n"
-        "Exit status: 0 nothing found, 1 something found, 2 the file cannot be read."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("The resources file to check."),
-                                 QStringLiteral("[FILE]"));
-    if (!parser.parse(arguments)) {
-        standardError() << arguments.value(0) << ": " << parser.errorText() << '\n';
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        standardOutput() << helpText(parser, arguments.value(0));
-        return ExitSuccess;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        standardError() << arguments.value(0) << ": unexpected argument '" << files.at(1) << "'\n";
-        return ExitUsage;
-    }
-    const QString file = files.value(0);
-    const QString path = file.isEmpty() ? userResourcesPath() : file;
+    CommandLine commandLine(
+        arguments,
+        CheckCommand::tr(
+            "Read a resources file (by default the user's, $HOME/.ZEBResources) and list, line by\n"
+            "line, what the library would take from it without a word: a file it ignores as a\n"
+            "whole and why (not well-formed, too large, too deep, an entity, a forbidden\n"
+            "character), colour components outside 0 to 255, missing or non-numeric numbers\n"
+            "(read as 0), pen styles outside 0 to 6, names that are no built-in key, element\n"
+            "and attribute names that look misspelt, names repeated in a section (the last\n"
+            "entry wins), and sections or entries outside the first section (ignored).\n"
+            "Exit status: 0 nothing found (or no file of the user's yet), 1 something found,\n"
+            "2 the file cannot be read."));
+    commandLine.addFileOption(CheckCommand::tr("Check FILE; the same as giving FILE."));
+    commandLine.addArgument(CheckCommand::tr("FILE"),
+                            CheckCommand::tr("The resources file to check."), false);
+    const int parsed = commandLine.parse();
+    if (parsed >= 0)
+        return parsed;
+    if (!commandLine.file().isEmpty() && !commandLine.argument(0).isEmpty())
+        return commandLine.usageError(CheckCommand::tr("give FILE or --file FILE, not both"));
+    const QString given
+        = commandLine.file().isEmpty() ? commandLine.argument(0) : commandLine.file();
+    const QString path = given.isEmpty() ? userResourcesPath() : given;
 
-    QString error;
-    QByteArray content;
-    const QFileInfo info(path);
-    QFile source(path);
-    if (!info.isFile()) {
-        error = info.exists() ? QStringLiteral("not a file") : QStringLiteral("no such file");
-    } else if (!source.open(QIODevice::ReadOnly)) {
-        error = source.errorString();
-    } else if (info.size() <= kMaxFileSize) {
-        // Never more than the library would read, should the file grow.
-        content = source.read(kMaxFileSize + 1);
-        if (source.error() != QFileDevice::NoError)
-            error = source.errorString();
-    }
-    COMDrawingResources *registry = error.isEmpty() ? registryWithFile(file, &error) : nullptr;
-    if (!registry) {
-        standardError() << arguments.value(0) << ": cannot read " << path << ": " << error << '\n';
-        return ExitUsage;
-    }
-
-    QList<Finding> findings;
-    // The library's own reading decides; its document carries line numbers.
-    QDomDocument doc;
-    if (!registry->readResourcesFile(doc)) {
-        findings << refusal(content, std::max(info.size(), qint64(content.size())));
-    } else {
-        checkSections(doc,
-                      {QStringLiteral("CATEGORY_COLOR"), QStringLiteral("CATEGORY"), false,
-                       builtInCategoryKeys(),
-                       QStringLiteral("it is added as a category of its own")},
-                      &findings);
-        checkSections(doc,
-                      {QStringLiteral("LINE_COLOR"), QStringLiteral("LINE"), true,
-                       registry->getLineList(),
-                       QStringLiteral("its look is stored, but no line type uses it")},
-                      &findings);
-        std::stable_sort(findings.begin(), findings.end(),
-                         [](const Finding &a, const Finding &b) { return a.line < b.line; });
-    }
-
+    const ResourcesRead read = readResources(path);
     QTextStream &out = standardOutput();
+    switch (read.outcome) {
+    case ResourcesRead::Missing:
+        if (given.isEmpty()) {
+            // Every new user's case: nothing to check, and nothing wrong.
+            out << CheckCommand::tr("%1: no file yet; the built-in values apply").arg(path) << '\n';
+            out.flush();
+            return ExitSuccess;
+        }
+        Q_FALLTHROUGH();
+    case ResourcesRead::NotAFile:
+    case ResourcesRead::Unreadable:
+        return commandLine.usageError(describeRead(path, read));
+    case ResourcesRead::Refused:
+        out << describeRead(path, read) << '\n'
+            << CheckCommand::tr("%1: 1 problem found").arg(path) << '\n';
+        out.flush();
+        return ExitFailure;
+    case ResourcesRead::Read:
+        break;
+    }
+
+    // The keys are the registry's built-in ones, whatever file it read.
+    COMDrawingResources &registry = *COMDrawingResources::getInstance();
+    QList<Finding> findings;
+    checkElementNames(read.document, &findings);
+    checkSections(read.document,
+                  {categorySectionTag(), categoryTag(), false, builtInCategoryKeys(registry),
+                   CheckCommand::tr("it is added as a category of its own")},
+                  &findings);
+    checkSections(read.document,
+                  {lineSectionTag(), lineTag(), true, registry.getLineList(),
+                   CheckCommand::tr("its look is stored, but no line type uses it")},
+                  &findings);
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding &a, const Finding &b) { return a.line < b.line; });
+
     for (const Finding &finding : qAsConst(findings)) {
         out << path;
         if (finding.line > 0)
             out << ':' << finding.line;
-        if (finding.column >= 0)
-            out << ':' << finding.column;
         out << ": " << finding.message << '\n';
     }
     if (findings.isEmpty())
-        out << path << ": no problems found\n";
+        out << CheckCommand::tr("%1: no problems found").arg(path) << '\n';
     else
-        out << path << ": " << findings.size()
-            << (findings.size() == 1 ? " problem found\n" : " problems found\n");
+        out << (findings.size() == 1
+                    ? CheckCommand::tr("%1: 1 problem found").arg(path)
+                    : CheckCommand::tr("%1: %2 problems found").arg(path).arg(findings.size()))
+            << '\n';
     out.flush();
     return findings.isEmpty() ? ExitSuccess : ExitFailure;
 }

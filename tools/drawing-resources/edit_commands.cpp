@@ -1,126 +1,44 @@
-// drawing-resources set-category, set-line and reset: edit the user's
-// resources file through the library's own document operations.
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+// drawing-resources set-category, set-line and reset: edit a resources file
+// (the user's, or the one of --file) through the library's own document
+// operations.
 
 #include "commands.h"
+#include "edit_target.h"
 #include "tool_common.h"
 
 #include "COMDrawingResources.h"
+#include "resources_file/resources_format_p.h"
 
-#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
-#include <QDomNodeList>
-#include <QFileInfo>
 
 namespace drawing_resources {
 
-namespace {
-
-const char kCategorySection[] = "CATEGORY_COLOR";
-const char kCategoryEntry[] = "CATEGORY";
-const char kLineSection[] = "LINE_COLOR";
-const char kLineEntry[] = "LINE";
-
-struct Positional
+struct EditCommands
 {
-    QString name;
-    QString description;
+    Q_DECLARE_TR_FUNCTIONS(EditCommands)
 };
 
-// Parses the command line; returns -1 to go on, or the exit code.
-int parseArguments(QCommandLineParser &parser, const QStringList &arguments,
-                   const QString &description, const QList<Positional> &positionals)
-{
-    parser.setApplicationDescription(description);
-    parser.addHelpOption();
-    for (const Positional &positional : positionals)
-        parser.addPositionalArgument(positional.name, positional.description, positional.name);
-    if (!parser.parse(arguments)) {
-        standardError() << arguments.value(0) << ": " << parser.errorText() << '\n';
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        standardOutput() << helpText(parser, arguments.value(0));
-        return ExitSuccess;
-    }
-    const QStringList given = parser.positionalArguments();
-    if (given.size() > positionals.size()) {
-        standardError() << arguments.value(0) << ": unexpected argument '"
-                        << given.at(positionals.size()) << "'\n";
-        return ExitUsage;
-    }
-    if (given.size() < positionals.size()) {
-        const QString missing = positionals.at(given.size()).name;
-        standardError() << arguments.value(0) << ": missing " << missing;
-        // An unquoted #rrggbb is a comment to the shell and never arrives.
-        if (missing == QLatin1String("COLOUR"))
-            standardError() << " (quote it: '#rrggbb')";
-        standardError() << '\n';
-        return ExitUsage;
-    }
-    return -1;
-}
-
-int usageError(const QStringList &arguments, const QString &message)
-{
-    standardError() << arguments.value(0) << ": " << message << '\n';
-    return ExitUsage;
-}
-
-QString versionText()
-{
-    return QStringLiteral("drawing-resources " DRAWING_RESOURCES_VERSION);
-}
-
-// The user's file as a document, or a new one when there is none. A file
-// the library cannot read is not replaced: what it holds would be lost.
-bool loadUserDocument(COMDrawingResources &registry, const QStringList &arguments,
-                      QDomDocument *doc)
-{
-    const QString path = userResourcesPath();
-    if (!QFileInfo::exists(path)) {
-        registry.initDocumentTree(*doc, versionText());
-        return true;
-    }
-    if (registry.readResourcesFile(*doc))
-        return true;
-    standardError() << arguments.value(0) << ": " << path
-                    << " cannot be read as a resources file (see 'drawing-resources check'); "
-                       "it is left unchanged\n";
-    return false;
-}
-
-bool storeUserDocument(COMDrawingResources &registry, const QStringList &arguments,
-                       QDomDocument &doc)
-{
-    if (registry.writeResourcesFile(doc))
-        return true;
-    standardError() << arguments.value(0) << ": cannot write " << userResourcesPath() << '\n';
-    return false;
-}
+namespace {
 
 // The entries named key below the first section, in document order.
 QList<QDomElement> entriesNamed(const QDomDocument &doc, const QString &sectionTag,
                                 const QString &entryTag, const QString &key)
 {
     QList<QDomElement> entries;
-    const QDomElement section = doc.elementsByTagName(sectionTag).item(0).toElement();
+    const QDomElement section = cm_resources::firstElementBelow(doc, sectionTag);
     if (section.isNull())
         return entries;
-    const QDomNodeList nodes = section.elementsByTagName(entryTag);
-    for (int i = 0; i < nodes.size(); ++i) {
-        const QDomElement entry = nodes.item(i).toElement();
-        if (entry.attribute(QStringLiteral("NAME")) == key)
+    cm_resources::forEachElementBelow(section, entryTag, [&](const QDomElement &entry) {
+        if (entry.attribute(cm_resources::nameAttribute()) == key)
             entries << entry;
-    }
+        return true;
+    });
     return entries;
-}
-
-int removeEntries(const QList<QDomElement> &entries)
-{
-    for (QDomElement entry : entries)
-        entry.parentNode().removeChild(entry);
-    return entries.size();
 }
 
 // The library changes the first entry of a name; a later one would still
@@ -128,16 +46,22 @@ int removeEntries(const QList<QDomElement> &entries)
 int removeLaterEntries(const QDomDocument &doc, const QString &sectionTag, const QString &entryTag,
                        const QString &key)
 {
-    return removeEntries(entriesNamed(doc, sectionTag, entryTag, key).mid(1));
+    const QList<QDomElement> later = entriesNamed(doc, sectionTag, entryTag, key).mid(1);
+    for (QDomElement entry : later)
+        entry.parentNode().removeChild(entry);
+    return int(later.size());
 }
 
-QString removedText(int removed, const char *one, const char *more)
+QString removedText(int removed, bool repeats)
 {
     if (removed == 0)
         return QString();
-    return QStringLiteral(" (removed %1 %2)")
-        .arg(removed)
-        .arg(QLatin1String(removed == 1 ? one : more));
+    if (repeats) {
+        return removed == 1 ? EditCommands::tr(" (removed 1 later repeat)")
+                            : EditCommands::tr(" (removed %1 later repeats)").arg(removed);
+    }
+    return removed == 1 ? EditCommands::tr(" (removed 1 entry)")
+                        : EditCommands::tr(" (removed %1 entries)").arg(removed);
 }
 
 QString lookText(const LINE_LOOK *look)
@@ -151,143 +75,206 @@ QString colourOrDash(const QColor *colour)
     return colour ? colourText(*colour) : QStringLiteral("-");
 }
 
-QString unknownKey(const QString &what, const QString &key, const QStringList &keys)
+QString badColour(const QString &text)
 {
-    return QStringLiteral("unknown %1 '%2' (nearest: '%3')").arg(what, key, nearestKey(key, keys));
+    return EditCommands::tr("bad COLOUR '%1' (expected #rrggbb)").arg(text);
+}
+
+// Writes doc unless the edit left it as it was. Returns the exit code; the
+// caller prints what changed only on ExitSuccess with *written set.
+int storeIfChanged(const EditTarget &target, QDomDocument &doc, const QString &before,
+                   bool *written)
+{
+    *written = false;
+    // A file that exists and already says this is not written again: an
+    // edit that changes nothing leaves the file's bytes and time alone.
+    if (target.exists() && documentText(doc) == before)
+        return ExitSuccess;
+    if (!target.store(doc))
+        return ExitFailure;
+    *written = true;
+    return ExitSuccess;
+}
+
+void addFileOption(CommandLine &commandLine)
+{
+    commandLine.addFileOption(
+        EditCommands::tr("Edit FILE in place instead of the user's resources file."));
+}
+
+void addColourArgument(CommandLine &commandLine)
+{
+    const QString name = EditCommands::tr("COLOUR");
+    commandLine.addArgument(name, EditCommands::tr("The colour, #rrggbb."));
+    // An unquoted #rrggbb is a comment to the shell and never arrives.
+    commandLine.setMissingHint(name, EditCommands::tr("quote it: '#rrggbb'"));
 }
 
 } // namespace
 
 int runSetCategory(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    const int parsed = parseArguments(
-        parser, arguments,
-        QStringLiteral("Set the colour of category KEY (a built-in key such as lib07 or\n"
-                       "usericon1) in the user's resources file, $HOME/.ZEBResources. COLOUR is\n"
-                       "#rrggbb; quote it, the shell takes a bare # for a comment."),
-        {{QStringLiteral("KEY"), QStringLiteral("The category key.")},
-         {QStringLiteral("COLOUR"), QStringLiteral("The colour, #rrggbb.")}});
+    CommandLine commandLine(
+        arguments,
+        EditCommands::tr("Set the colour of category KEY (a built-in key such as lib07 or\n"
+                         "usericon1) in the user's resources file, $HOME/.ZEBResources. COLOUR is\n"
+                         "#rrggbb; quote it, the shell takes a bare # for a comment."));
+    addFileOption(commandLine);
+    commandLine.addArgument(EditCommands::tr("KEY"), EditCommands::tr("The category key."));
+    addColourArgument(commandLine);
+    const int parsed = commandLine.parse();
     if (parsed >= 0)
         return parsed;
-    QString key = parser.positionalArguments().at(0);
-    const QString colourArgument = parser.positionalArguments().at(1);
-    const QStringList keys = builtInCategoryKeys();
-    if (!keys.contains(key))
-        return usageError(arguments, unknownKey(QStringLiteral("category"), key, keys));
+    QString key = commandLine.argument(0);
+    const QString colourArgument = commandLine.argument(1);
+
+    const EditTarget target(commandLine);
+    if (!target.registry())
+        return ExitFailure;
+    COMDrawingResources &registry = *target.registry();
+    if (!builtInCategoryKeys(registry).contains(key))
+        return commandLine.usageError(unknownKeyMessage(registry, KeyKind::Category, key));
     QColor colour;
     if (!parseColourText(colourArgument, &colour))
-        return usageError(arguments,
-                          QStringLiteral("bad COLOUR '%1' (expected #rrggbb)").arg(colourArgument));
+        return commandLine.usageError(badColour(colourArgument));
 
-    COMDrawingResources &registry = *COMDrawingResources::getInstance();
     const QString before = colourOrDash(registry.getCategoryColor(key));
     QDomDocument doc;
-    if (!loadUserDocument(registry, arguments, &doc))
+    if (!target.load(&doc))
         return ExitFailure;
+    const QString text = documentText(doc);
     registry.replaceCategoryColorEntry(key, colour, doc);
-    const int removed = removeLaterEntries(doc, QLatin1String(kCategorySection),
-                                           QLatin1String(kCategoryEntry), key);
-    if (!storeUserDocument(registry, arguments, doc))
-        return ExitFailure;
-    standardOutput() << key << ": " << before << " -> " << colourText(colour)
-                     << removedText(removed, "later repeat", "later repeats") << '\n';
+    const int removed = removeLaterEntries(doc, cm_resources::categorySectionTag(),
+                                           cm_resources::categoryTag(), key);
+    bool written = false;
+    const int code = storeIfChanged(target, doc, text, &written);
+    if (code != ExitSuccess)
+        return code;
+    if (!written) {
+        standardOutput()
+            << EditCommands::tr("%1: already %2; nothing changed").arg(key, colourText(colour))
+            << '\n';
+    } else {
+        standardOutput() << key << ": " << before << " -> " << colourText(colour)
+                         << removedText(removed, true) << '\n';
+    }
+    standardOutput().flush();
     return ExitSuccess;
 }
 
 int runSetLine(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    const int parsed = parseArguments(
-        parser, arguments,
-        QStringLiteral("Set the look of line type KEY (such as hflow or signal) in the user's\n"
-                       "resources file, $HOME/.ZEBResources. COLOUR is #rrggbb; quote it, the\n"
-                       "shell takes a bare # for a comment. PENSTYLE is a number from 0 to 6 or\n"
-                       "Qt's name of it, in any letter case:\n%1.")
-            .arg(penStyleNames()),
-        {{QStringLiteral("KEY"), QStringLiteral("The line-type key.")},
-         {QStringLiteral("COLOUR"), QStringLiteral("The colour, #rrggbb.")},
-         {QStringLiteral("PENSTYLE"), QStringLiteral("The pen style, 0 to 6 or its name.")}});
+    CommandLine commandLine(
+        arguments,
+        EditCommands::tr("Set the look of line type KEY (such as hflow or signal) in the user's\n"
+                         "resources file, $HOME/.ZEBResources. COLOUR is #rrggbb; quote it, the\n"
+                         "shell takes a bare # for a comment. PENSTYLE is a number from 0 to 6 or\n"
+                         "Qt's name of it, in any letter case:\n%1.")
+            .arg(penStyleNames()));
+    addFileOption(commandLine);
+    commandLine.addArgument(EditCommands::tr("KEY"), EditCommands::tr("The line-type key."));
+    addColourArgument(commandLine);
+    commandLine.addArgument(EditCommands::tr("PENSTYLE"),
+                            EditCommands::tr("The pen style, 0 to 6 or its name."));
+    const int parsed = commandLine.parse();
     if (parsed >= 0)
         return parsed;
-    const QString key = parser.positionalArguments().at(0);
-    const QString colourArgument = parser.positionalArguments().at(1);
-    const QString penStyleArgument = parser.positionalArguments().at(2);
+    const QString key = commandLine.argument(0);
+    const QString colourArgument = commandLine.argument(1);
+    const QString penStyleArgument = commandLine.argument(2);
 
-    COMDrawingResources &registry = *COMDrawingResources::getInstance();
+    const EditTarget target(commandLine);
+    if (!target.registry())
+        return ExitFailure;
+    COMDrawingResources &registry = *target.registry();
     if (!registry.getLineList().contains(key))
-        return usageError(arguments,
-                          unknownKey(QStringLiteral("line type"), key, registry.getLineList()));
+        return commandLine.usageError(unknownKeyMessage(registry, KeyKind::LineType, key));
     QColor colour;
     if (!parseColourText(colourArgument, &colour))
-        return usageError(arguments,
-                          QStringLiteral("bad COLOUR '%1' (expected #rrggbb)").arg(colourArgument));
+        return commandLine.usageError(badColour(colourArgument));
     Qt::PenStyle penStyle = Qt::NoPen;
     if (!parsePenStyle(penStyleArgument, &penStyle))
-        return usageError(arguments,
-                          QStringLiteral("bad PENSTYLE '%1' (expected 0 to 6 or one of %2)")
-                              .arg(penStyleArgument, penStyleNames()));
+        return commandLine.usageError(
+            EditCommands::tr("bad PENSTYLE '%1' (expected 0 to 6 or one of %2)")
+                .arg(penStyleArgument, penStyleNames()));
 
     const QString before = lookText(registry.getLineLook(key));
     QDomDocument doc;
-    if (!loadUserDocument(registry, arguments, &doc))
+    if (!target.load(&doc))
         return ExitFailure;
+    const QString text = documentText(doc);
     registry.replaceLineColorEntry(key, colour, penStyle, doc);
     const int removed
-        = removeLaterEntries(doc, QLatin1String(kLineSection), QLatin1String(kLineEntry), key);
-    if (!storeUserDocument(registry, arguments, doc))
-        return ExitFailure;
-    standardOutput() << key << ": " << before << " -> " << colourText(colour) << ' '
-                     << penStyleName(penStyle)
-                     << removedText(removed, "later repeat", "later repeats") << '\n';
+        = removeLaterEntries(doc, cm_resources::lineSectionTag(), cm_resources::lineTag(), key);
+    bool written = false;
+    const int code = storeIfChanged(target, doc, text, &written);
+    if (code != ExitSuccess)
+        return code;
+    const QString after = colourText(colour) + QLatin1Char(' ') + penStyleName(penStyle);
+    if (!written)
+        standardOutput() << EditCommands::tr("%1: already %2; nothing changed").arg(key, after)
+                         << '\n';
+    else
+        standardOutput() << key << ": " << before << " -> " << after << removedText(removed, true)
+                         << '\n';
+    standardOutput().flush();
     return ExitSuccess;
 }
 
 int runReset(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    const int parsed = parseArguments(
-        parser, arguments,
-        QStringLiteral("Remove every entry named KEY from the category colours and the line\n"
-                       "looks of the user's resources file, $HOME/.ZEBResources, so that the\n"
-                       "built-in value applies again. KEY may also be one that has no built-in\n"
-                       "value, to drop a stray entry."),
-        {{QStringLiteral("KEY"), QStringLiteral("The category or line-type key.")}});
+    CommandLine commandLine(
+        arguments,
+        EditCommands::tr("Remove every entry named KEY from the category colours and the line\n"
+                         "looks of the user's resources file, $HOME/.ZEBResources, so that the\n"
+                         "built-in value applies again. KEY may also be one that has no built-in\n"
+                         "value, to drop a stray entry."));
+    addFileOption(commandLine);
+    commandLine.addArgument(EditCommands::tr("KEY"),
+                            EditCommands::tr("The category or line-type key."));
+    const int parsed = commandLine.parse();
     if (parsed >= 0)
         return parsed;
-    const QString key = parser.positionalArguments().at(0);
+    const QString key = commandLine.argument(0);
 
-    COMDrawingResources &registry = *COMDrawingResources::getInstance();
-    if (!QFileInfo::exists(userResourcesPath())) {
-        standardOutput() << key << ": no entry to remove, there is no " << userResourcesPath()
-                         << '\n';
+    const EditTarget target(commandLine);
+    if (!target.registry())
+        return ExitFailure;
+    COMDrawingResources &registry = *target.registry();
+    if (!target.exists()) {
+        standardOutput()
+            << EditCommands::tr("%1: no entry to remove, there is no %2").arg(key, target.path())
+            << '\n';
+        standardOutput().flush();
         return ExitSuccess;
     }
     QDomDocument doc;
-    if (!loadUserDocument(registry, arguments, &doc))
+    if (!target.load(&doc))
         return ExitFailure;
-    const int removed = removeEntries(entriesNamed(doc, QLatin1String(kCategorySection),
-                                                   QLatin1String(kCategoryEntry), key))
-        + removeEntries(entriesNamed(doc, QLatin1String(kLineSection), QLatin1String(kLineEntry),
-                                     key));
+    const int removed
+        = registry.removeCategoryColorEntries(key, doc) + registry.removeLineColorEntries(key, doc);
     if (removed == 0) {
-        standardOutput() << key << ": no entry in " << userResourcesPath() << "; nothing changed\n";
+        standardOutput()
+            << EditCommands::tr("%1: no entry in %2; nothing changed").arg(key, target.path())
+            << '\n';
+        standardOutput().flush();
         return ExitSuccess;
     }
-    if (!storeUserDocument(registry, arguments, doc))
+    if (!target.store(doc))
         return ExitFailure;
 
     // The registry holds what the file gave; the built-in value is what
     // applies from now on.
     QString change;
-    if (const LINE_LOOK *builtIn = registry.getDefaultLineLook(key))
+    if (const LINE_LOOK *builtIn = registry.getBuiltinLineLook(key))
         change = lookText(registry.getLineLook(key)) + QStringLiteral(" -> ") + lookText(builtIn);
-    else if (const QColor *builtInColour = registry.getDefaultCategoryColor(key))
+    else if (const QColor *builtInColour = registry.getBuiltinCategoryColor(key))
         change = colourOrDash(registry.getCategoryColor(key)) + QStringLiteral(" -> ")
             + colourText(*builtInColour);
     else
-        change = QStringLiteral("no built-in value");
-    standardOutput() << key << ": " << change << removedText(removed, "entry", "entries") << '\n';
+        change = EditCommands::tr("no built-in value");
+    standardOutput() << key << ": " << change << removedText(removed, false) << '\n';
+    standardOutput().flush();
     return ExitSuccess;
 }
 

@@ -1,21 +1,23 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // drawing-resources: shows and edits the drawing resources that the
 // color_management library hands to its host, using the library as a host
 // does. main() only picks the subcommand; each lives in a file of its own.
 
+#include "application.h"
+#include "command_line.h"
 #include "commands.h"
 #include "tool_common.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QGuiApplication>
 
-#include <memory>
+namespace drawing_resources {
 
-using namespace drawing_resources;
-
-namespace {
-
-const char kProgramName[] = "drawing-resources";
+struct MainText
+{
+    Q_DECLARE_TR_FUNCTIONS(DrawingResources)
+};
 
 const Command *findCommand(const QString &name)
 {
@@ -26,79 +28,116 @@ const Command *findCommand(const QString &name)
     return nullptr;
 }
 
-// The subcommand has to be known before the application object exists,
-// since it decides which kind to build: the first argument that is no
-// option names it.
-const Command *commandInArguments(int argc, char **argv)
+QStringList commandNames()
 {
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] != '-')
-            return findCommand(QString::fromLocal8Bit(argv[i]));
-    }
-    return nullptr;
+    QStringList names;
+    for (const Command &command : kCommands)
+        names << QLatin1String(command.name);
+    return names;
 }
+
+namespace {
 
 QString description()
 {
-    QString text = QStringLiteral(
-        "Shows the drawing resources (line looks and category colours) that the\n"
-        "color_management library gives its host, with the user's resources file\n"
-        "($HOME/.ZEBResources) laid over the built-in values, and checks and edits\n"
-        "that file.\n\nCommands:\n");
+    QString text
+        = MainText::tr("Shows the drawing resources (line looks and category colours) that the\n"
+                       "color_management library gives its host, with the user's resources file\n"
+                       "($HOME/.ZEBResources) laid over the built-in values, and checks and edits\n"
+                       "that file.\n\nCommands:\n");
     for (const Command &command : kCommands) {
         text += QStringLiteral("  %1  %2\n")
                     .arg(QString::fromLatin1(command.name).leftJustified(12),
-                         QString::fromLatin1(command.summary));
+                         QCoreApplication::translate("Commands", command.summary));
     }
-    text += QStringLiteral("\nRun '%1 <command> --help' for a command's options.")
-                .arg(QLatin1String(kProgramName));
+    text += MainText::tr("\nRun '%1 <command> --help' for a command's options.").arg(programName());
     return text;
+}
+
+int unknownCommand(const QString &name)
+{
+    const QString nearest = nearestName(name, commandNames());
+    standardError()
+        << programName() << ": "
+        << (nearest.isEmpty()
+                ? MainText::tr("unknown command '%1' (see '%2 --help')").arg(name, programName())
+                : MainText::tr("unknown command '%1' (did you mean '%2'?)").arg(name, nearest))
+        << '\n';
+    return ExitUsage;
+}
+
+// Everything up to the command's name is the tool's own; the rest is the
+// command's.
+int runTool(const QStringList &arguments)
+{
+    CommandLine commandLine(QStringList {programName()} + arguments, description());
+    commandLine.addArgument(MainText::tr("command"),
+                            MainText::tr("The command to run (see above)."), false,
+                            MainText::tr("<command> [command options]"));
+    int index = 0;
+    while (index < arguments.size() && arguments.at(index).startsWith(QLatin1Char('-'))
+           && arguments.at(index) != QLatin1String("-"))
+        ++index;
+    if (index < arguments.size()) {
+        if (index > 0) {
+            // Options before the command: only the tool's own are allowed.
+            CommandLine leading(QStringList {programName()} + arguments.mid(0, index),
+                                description());
+            const int parsed = leading.parse();
+            if (parsed >= 0)
+                return parsed;
+        }
+        const QString name = arguments.at(index);
+        const Command *command = findCommand(name);
+        if (!command)
+            return unknownCommand(name);
+        return command->run(QStringList {programName() + QLatin1Char(' ') + name}
+                            + arguments.mid(index + 1));
+    }
+    const int parsed = commandLine.parse();
+    if (parsed >= 0) {
+        if (parsed == ExitSuccess && arguments.contains(QLatin1String("--help-all"))) {
+            // The whole reference: every command's help in turn.
+            for (const Command &command : kCommands) {
+                if (QLatin1String(command.name) == QLatin1String("help"))
+                    continue;
+                standardOutput() << "\n";
+                standardOutput().flush();
+                command.run({programName() + QLatin1Char(' ') + QLatin1String(command.name),
+                             QStringLiteral("--help")});
+            }
+        }
+        return parsed;
+    }
+    return commandLine.usageError(
+        MainText::tr("no command given (see '%1 --help')").arg(programName()));
 }
 
 } // namespace
 
+int runHelp(const QStringList &arguments)
+{
+    CommandLine commandLine(arguments, MainText::tr("Show the help of the tool, or of COMMAND."));
+    commandLine.addArgument(MainText::tr("COMMAND"), MainText::tr("The command to describe."),
+                            false);
+    const int parsed = commandLine.parse();
+    if (parsed >= 0)
+        return parsed;
+    const QString name = commandLine.argument(0);
+    if (name.isEmpty())
+        return runTool({QStringLiteral("--help")});
+    const Command *command = findCommand(name);
+    if (!command)
+        return unknownCommand(name);
+    return command->run({programName() + QLatin1Char(' ') + name, QStringLiteral("--help")});
+}
+
+} // namespace drawing_resources
+
 int main(int argc, char **argv)
 {
-    const Command *command = commandInArguments(argc, argv);
-    std::unique_ptr<QCoreApplication> app;
-    if (command && command->needsGuiApplication) {
-        // Painting text needs fonts, not a display.
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    QCoreApplication::setApplicationName(QLatin1String(kProgramName));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(description());
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("The command to run (see above)."),
-                                 QStringLiteral("<command> [command options]"));
-    // Everything after the command belongs to the command's own parser.
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-
-    if (!parser.parse(QCoreApplication::arguments())) {
-        standardError() << kProgramName << ": " << parser.errorText() << '\n';
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        standardOutput() << helpText(parser, QLatin1String(kProgramName));
-        return ExitSuccess;
-    }
-    QStringList arguments = parser.positionalArguments();
-    if (arguments.isEmpty()) {
-        standardError() << kProgramName << ": no command given\n\n"
-                        << helpText(parser, QLatin1String(kProgramName));
-        return ExitUsage;
-    }
-    if (!command || arguments.first() != QLatin1String(command->name)) {
-        standardError() << kProgramName << ": unknown command '" << arguments.first() << "' (try '"
-                        << kProgramName << " --help')\n";
-        return ExitUsage;
-    }
-    arguments.first() = QStringLiteral("%1 %2").arg(QLatin1String(kProgramName), arguments.first());
-    return command->run(arguments);
+    drawing_resources::startApplication(argc, argv);
+    const int code = drawing_resources::runTool(QCoreApplication::arguments().mid(1));
+    drawing_resources::stopApplication();
+    return code;
 }

@@ -1,60 +1,129 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+// drawing-resources render: the sheet of the current resources, in the
+// format that the output file's extension names.
+
+#include "application.h"
 #include "commands.h"
 #include "render_sheet.h"
+#include "resources_state.h"
 #include "tool_common.h"
 
 #include <COMDrawingResources.h>
+#include <COMLegibility.h>
 
-#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
 
 namespace drawing_resources {
 
+struct RenderCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(RenderCommand)
+};
+
+namespace {
+
+// The formats by extension. JPEG and BMP come from Qt's own image plugins,
+// which every Qt build has; SVG keeps the sheet sharp at any size.
+const char *const kFormats[][2] = {
+    {"png", "png"}, {"jpg", "jpeg"}, {"jpeg", "jpeg"}, {"bmp", "bmp"}, {"svg", "svg"},
+};
+
+QByteArray formatFor(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const auto &format : kFormats) {
+        if (suffix == QLatin1String(format[0]))
+            return format[1];
+    }
+    return QByteArray();
+}
+
+bool writeSvg(QIODevice *device, const ResourcesState &state)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(device);
+    generator.setSize(sheetSize(state));
+    generator.setViewBox(QRect(QPoint(0, 0), sheetSize(state)));
+    generator.setTitle(RenderCommand::tr("Drawing resources"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    paintResourcesSheet(painter, state);
+    return painter.end();
+}
+
+} // namespace
+
 int runRender(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Draw one sheet of the current resources, the user's resources file included, into a\n"
-        "PNG file: every line type with a stretch of its line, its name and its port glyph in\n"
-        "the four faces, then a chip for every category colour. Values that differ from the\n"
-        "built-in ones are marked. Needs no display."));
-    parser.addHelpOption();
-    const QCommandLineOption fileOption(
-        QStringLiteral("file"),
-        QStringLiteral("Lay FILE over the built-in values instead of the user's resources file."),
-        QStringLiteral("FILE"));
-    parser.addOption(fileOption);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The PNG file to write."),
-                                 QStringLiteral("FILE.png"));
-    if (!parser.parse(arguments)) {
-        standardError() << arguments.value(0) << ": " << parser.errorText() << '\n';
-        return ExitUsage;
+    CommandLine commandLine(
+        arguments,
+        RenderCommand::tr(
+            "Draw one sheet of the current resources, the user's resources file included, into\n"
+            "OUTPUT: every line type with a stretch of its line, its name and its port glyph in\n"
+            "the four faces, then a chip for every category colour. Values that differ from the\n"
+            "built-in ones are marked. The extension picks the format: .png, .jpg or .jpeg,\n"
+            ".bmp, or .svg (sharp at any size). Needs no display."));
+    commandLine.addFileOption(RenderCommand::tr(
+        "Lay FILE over the built-in values instead of the user's resources file."));
+    const QCommandLineOption visionOption(
+        QStringLiteral("vision"),
+        RenderCommand::tr("Draw the sheet as a person with VISION sees it: normal, protanopia, "
+                          "deuteranopia or tritanopia (Machado et al. 2009, severity 1)."),
+        RenderCommand::tr("VISION"));
+    commandLine.addOption(visionOption);
+    commandLine.addArgument(RenderCommand::tr("OUTPUT"),
+                            RenderCommand::tr("The picture to write: .png, .jpg, .bmp or .svg."));
+    const int parsed = commandLine.parse();
+    if (parsed >= 0)
+        return parsed;
+    const QString output = commandLine.argument(0);
+    const QByteArray format = formatFor(output);
+    if (format.isEmpty()) {
+        return commandLine.usageError(
+            RenderCommand::tr("cannot tell the format of '%1' (name it .png, .jpg, .bmp or .svg)")
+                .arg(output));
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        standardOutput() << helpText(parser, arguments.value(0));
-        return ExitSuccess;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1 || files.first().isEmpty()) {
-        standardError() << arguments.value(0) << ": expects exactly one FILE.png\n";
-        return ExitUsage;
-    }
+    COMLegibility::Vision vision = COMLegibility::Vision::Normal;
+    if (commandLine.isSet(visionOption)
+        && !COMLegibility::visionFromName(commandLine.value(visionOption), &vision))
+        return commandLine.usageError(
+            RenderCommand::tr("bad VISION '%1' (expected normal, protanopia, deuteranopia or "
+                              "tritanopia)")
+                .arg(commandLine.value(visionOption)));
+    // The simulation works on pixels; an SVG's colours and embedded glyphs
+    // would each need their own rewriting.
+    if (vision != COMLegibility::Vision::Normal && format == "svg")
+        return commandLine.usageError(
+            RenderCommand::tr("--vision needs a picture of pixels (name it .png, .jpg or .bmp)"));
 
-    QString error;
-    COMDrawingResources *const resources = registryWithFile(parser.value(fileOption), &error);
-    if (!resources) {
-        standardError() << arguments.value(0) << ": " << error << '\n';
+    ResourcesState state;
+    if (!openState(commandLine, &state))
         return ExitUsage;
-    }
-    COMDrawingResources &registry = *resources;
-    const QImage sheet = renderResourcesSheet(registry, sheetCategoryKeys(registry));
+    startGuiApplication();
 
-    // PNG whatever the file is called: the sheet comes in this one format.
-    QImageWriter writer(files.first(), "png");
-    if (!writer.write(sheet)) {
-        standardError() << arguments.value(0) << ": cannot write " << files.first() << ": "
-                        << writer.errorString() << '\n';
-        return ExitFailure;
+    // Written beside the target and renamed over it only when whole.
+    QSaveFile target(output);
+    if (!target.open(QIODevice::WriteOnly))
+        return commandLine.failure(
+            RenderCommand::tr("cannot write %1: %2").arg(output, target.errorString()));
+    bool written = false;
+    if (format == "svg") {
+        written = writeSvg(&target, state);
+    } else {
+        QImageWriter writer(&target, format);
+        written = writer.write(COMLegibility::simulate(renderResourcesSheet(state), vision));
     }
+    if (!written || !target.commit())
+        return commandLine.failure(
+            RenderCommand::tr("cannot write %1: %2").arg(output, target.errorString()));
     return ExitSuccess;
 }
 

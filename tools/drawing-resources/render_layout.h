@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #ifndef DRAWING_RESOURCES_RENDER_LAYOUT_H
 #define DRAWING_RESOURCES_RENDER_LAYOUT_H
 

@@ -1,17 +1,28 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #include "render_sheet.h"
 
 #include "render_layout.h"
+#include "resources_state.h"
 #include "tool_common.h"
 
 #include <COMDrawingResources.h>
 
-#include <QDomDocument>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 
 namespace drawing_resources {
+
+struct RenderSheet
+{
+    Q_DECLARE_TR_FUNCTIONS(RenderSheet)
+};
+
 namespace {
 
 const QColor kPaper(255, 255, 255);
@@ -47,50 +58,43 @@ QFont sheetFont(int pixelSize, bool bold = false)
 
 QString colourName(const QColor &colour)
 {
-    return colour.isValid() ? colourText(colour) : QStringLiteral("invalid");
+    return colour.isValid() ? colourText(colour) : RenderSheet::tr("invalid");
 }
 
-bool differs(const QColor *current, const QColor *builtIn)
+// Text cut to width with an ellipsis, the mark (" *") kept whole after it.
+QString fitted(const QPainter &p, const QString &text, const QString &mark, int width)
 {
-    if (!current || !builtIn)
-        return current != builtIn;
-    return current->isValid() != builtIn->isValid() || current->rgba() != builtIn->rgba();
+    const QFontMetrics metrics = p.fontMetrics();
+    return metrics.elidedText(text, Qt::ElideRight, width - metrics.horizontalAdvance(mark)) + mark;
 }
 
-bool differs(const LINE_LOOK *current, const LINE_LOOK *builtIn)
-{
-    if (!current || !builtIn)
-        return current != builtIn;
-    return current->penStyle != builtIn->penStyle || differs(&current->color, &builtIn->color);
-}
-
-void drawStretch(QPainter &p, int row, const LINE_LOOK &look)
+void drawStretch(QPainter &p, int row, const LineTypeState &look)
 {
     // A style the pen does not know (a resources file may hold any number)
     // is drawn solid; the text beside it names the number.
     Qt::PenStyle style = look.penStyle;
     if (style < Qt::NoPen || style > Qt::DashDotDotLine)
         style = Qt::SolidLine;
-    if (style == Qt::NoPen || !look.color.isValid())
+    if (style == Qt::NoPen || !look.colour.isValid())
         return;
-    QPen pen(look.color, sheet::kStretchPenWidth, style, Qt::FlatCap);
+    QPen pen(look.colour, sheet::kStretchPenWidth, style, Qt::FlatCap);
     p.setPen(pen);
     const int y = sheet::stretchY(row);
     p.drawLine(QPoint(sheet::kStretchLeft, y), QPoint(sheet::kStretchRight, y));
 }
 
-void drawRowText(QPainter &p, int row, const QString &title, const QString &detail)
+void drawRowText(QPainter &p, int row, const QString &title, bool marked, const QString &detail)
 {
     const int top = sheet::lineRowTop(row);
     const int width = sheet::kGlyphCellsLeft - sheet::kTextLeft - 8;
     p.setPen(kInk);
     p.setFont(sheetFont(14, true));
     p.drawText(QRect(sheet::kTextLeft, top + 10, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               title);
+               fitted(p, title, marked ? QStringLiteral(" *") : QString(), width));
     p.setPen(kQuietInk);
     p.setFont(sheetFont(12));
     p.drawText(QRect(sheet::kTextLeft, top + 32, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               detail);
+               fitted(p, detail, QString(), width));
 }
 
 void drawGlyphs(QPainter &p, int row, const QString &portType, const QColor &colour)
@@ -140,41 +144,41 @@ void drawChip(QPainter &p, const QRect &swatch, const QString &key, const QColor
     p.setPen(kInk);
     p.setFont(sheetFont(12, marked));
     p.drawText(QRect(textLeft, swatch.top() - 4, textWidth, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               marked ? key + QStringLiteral(" *") : key);
+               fitted(p, key, marked ? QStringLiteral(" *") : QString(), textWidth));
     p.setPen(kQuietInk);
     p.setFont(sheetFont(10));
     p.drawText(QRect(textLeft, swatch.top() + 12, textWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               current ? colourName(*current) : QStringLiteral("none"));
+               current ? colourName(*current) : RenderSheet::tr("none"));
+}
+
+int lineRows(const ResourcesState &state)
+{
+    return int(state.lineTypes.size() + sheet::portOnlyTypes().size());
 }
 
 } // namespace
 
-QStringList sheetCategoryKeys(COMDrawingResources &resources)
+QSize sheetSize(const ResourcesState &state)
 {
-    QStringList keys = builtInCategoryKeys();
-    // The registry lists no keys, so those the user added come from the file.
-    QDomDocument doc;
-    if (resources.readResourcesFile(doc)) {
-        const QStringList named
-            = entryNames(doc, QStringLiteral("CATEGORY_COLOR"), QStringLiteral("CATEGORY"));
-        for (const QString &name : named) {
-            if (!keys.contains(name) && resources.getCategoryColor(name))
-                keys << name;
-        }
-    }
-    return keys;
+    return QSize(sheet::kWidth, sheet::sheetHeight(lineRows(state), int(state.categories.size())));
 }
 
-QImage renderResourcesSheet(COMDrawingResources &resources, const QStringList &categoryKeys)
+QImage renderResourcesSheet(const ResourcesState &state)
 {
-    const QStringList lineTypes = resources.getLineList();
-    const QStringList portTypes = sheet::portOnlyTypes();
-    const int lineRows = lineTypes.size() + portTypes.size();
-
-    QImage image(sheet::kWidth, sheet::sheetHeight(lineRows, categoryKeys.size()),
-                 QImage::Format_RGB32);
+    QImage image(sheetSize(state), QImage::Format_RGB32);
     image.fill(kPaper);
     QPainter p(&image);
+    paintResourcesSheet(p, state);
+    p.end();
+    return image;
+}
+
+void paintResourcesSheet(QPainter &p, const ResourcesState &state)
+{
+    const QStringList portTypes = sheet::portOnlyTypes();
+    const int lineRowCount = lineRows(state);
+
+    p.fillRect(QRect(QPoint(0, 0), sheetSize(state)), kPaper);
     // Lines and swatches must keep their exact colours; only text is smoothed.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -184,52 +188,51 @@ QImage renderResourcesSheet(COMDrawingResources &resources, const QStringList &c
     p.setFont(sheetFont(20, true));
     p.drawText(QRect(sheet::kMargin, sheet::kMargin, sheet::kWidth - 2 * sheet::kMargin,
                      sheet::kTitleHeight - 8),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Drawing resources"));
+               Qt::AlignLeft | Qt::AlignVCenter, RenderSheet::tr("Drawing resources"));
     p.setPen(kQuietInk);
     p.setFont(sheetFont(12));
     p.drawText(QRect(sheet::kMargin, sheet::kMargin, sheet::kWidth - 2 * sheet::kMargin,
                      sheet::kTitleHeight - 8),
                Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("current values, the user's resources file included; * differs from "
-                              "the built-in value"));
+               RenderSheet::tr("current values, the user's resources file included; * differs "
+                               "from the built-in value"));
 
     const int captionTop = sheet::kMargin + sheet::kTitleHeight;
     p.setFont(sheetFont(12, true));
     p.drawText(QRect(sheet::kStretchLeft, captionTop, sheet::kTextLeft - sheet::kStretchLeft,
                      sheet::kCaptionHeight),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Line"));
+               Qt::AlignLeft | Qt::AlignVCenter, RenderSheet::tr("Line"));
     p.drawText(QRect(sheet::kTextLeft, captionTop, sheet::kGlyphCellsLeft - sheet::kTextLeft,
                      sheet::kCaptionHeight),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Line type: key, colour, pen"));
+               Qt::AlignLeft | Qt::AlignVCenter, RenderSheet::tr("Line type: key, colour, pen"));
+    // The faces as the port's icon is turned, clockwise.
     const QString faceCaptions[4]
-        = {QStringLiteral("upright (1)"), QStringLiteral("90\u00b0 (2)"),
-           QStringLiteral("180\u00b0 (0)"), QStringLiteral("270\u00b0 (3)")};
+        = {RenderSheet::tr("upright"), RenderSheet::tr("turned 90\u00b0"),
+           RenderSheet::tr("turned 180\u00b0"), RenderSheet::tr("turned 270\u00b0")};
     for (int column = 0; column < 4; ++column)
         p.drawText(QRect(sheet::kGlyphCellsLeft + column * sheet::kGlyphCellWidth, captionTop,
                          sheet::kGlyphCellWidth, sheet::kCaptionHeight),
                    Qt::AlignCenter, faceCaptions[column]);
     drawRule(p, sheet::kLinesTop - 1);
 
+    COMDrawingResources &resources = *COMDrawingResources::getInstance();
     int row = 0;
-    for (const QString &key : lineTypes) {
-        const LINE_LOOK *look = resources.getLineLook(key);
-        const bool marked = differs(look, resources.getDefaultLineLook(key));
-        QString detail = key;
-        if (look) {
-            drawStretch(p, row, *look);
-            detail += QStringLiteral("  \u00b7  ") + colourName(look->color)
-                + QStringLiteral("  \u00b7  ") + penStyleName(look->penStyle);
+    for (const LineTypeState &line : state.lineTypes) {
+        QString detail = line.key;
+        if (line.hasLook) {
+            drawStretch(p, row, line);
+            detail += QStringLiteral("  \u00b7  ") + colourName(line.colour)
+                + QStringLiteral("  \u00b7  ") + penStyleName(line.penStyle);
         }
-        const QString title = COMDrawingResources::getLineTypeDesc(key);
-        drawRowText(p, row, marked ? title + QStringLiteral(" *") : title, detail);
-        drawGlyphs(p, row, key, resources.getColorForPortType(key));
+        drawRowText(p, row, line.displayText, line.differs(), detail);
+        drawGlyphs(p, row, line.key, resources.getColorForPortType(line.key));
         drawRule(p, sheet::lineRowTop(row + 1) - 1);
         ++row;
     }
     for (const QString &key : portTypes) {
-        drawRowText(p, row, key,
-                    QStringLiteral("port type only, drawn in ")
-                        + colourName(resources.getColorForPortType(key)));
+        drawRowText(p, row, key, false,
+                    RenderSheet::tr("port type only, drawn in %1")
+                        .arg(colourName(resources.getColorForPortType(key))));
         drawGlyphs(p, row, key, resources.getColorForPortType(key));
         drawRule(p, sheet::lineRowTop(row + 1) - 1);
         ++row;
@@ -237,28 +240,26 @@ QImage renderResourcesSheet(COMDrawingResources &resources, const QStringList &c
 
     p.setPen(kQuietInk);
     p.setFont(sheetFont(12, true));
-    p.drawText(QRect(sheet::kMargin, sheet::chipsCaptionTop(lineRows),
+    p.drawText(QRect(sheet::kMargin, sheet::chipsCaptionTop(lineRowCount),
                      sheet::kWidth - 2 * sheet::kMargin, sheet::kCaptionHeight),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Category colours"));
+               Qt::AlignLeft | Qt::AlignVCenter, RenderSheet::tr("Category colours"));
 
-    for (int chip = 0; chip < categoryKeys.size(); ++chip) {
-        const QString &key = categoryKeys.at(chip);
-        const QColor *current = resources.getCategoryColor(key);
-        drawChip(p, sheet::swatchRect(lineRows, chip), key, current,
-                 differs(current, resources.getDefaultCategoryColor(key)));
+    for (int chip = 0; chip < state.categories.size(); ++chip) {
+        const CategoryState &category = state.categories.at(chip);
+        drawChip(p, sheet::swatchRect(lineRowCount, chip), category.key,
+                 category.hasColour ? &category.colour : nullptr, category.differs());
     }
 
-    const int chipRows = (int(categoryKeys.size()) + sheet::kChipColumns - 1) / sheet::kChipColumns;
-    const int legendTop = sheet::chipsTop(lineRows) + chipRows * sheet::kChipRowHeight;
+    const int chipRows
+        = (int(state.categories.size()) + sheet::kChipColumns - 1) / sheet::kChipColumns;
+    const int legendTop = sheet::chipsTop(lineRowCount) + chipRows * sheet::kChipRowHeight;
     p.setPen(kQuietInk);
     p.setFont(sheetFont(11));
     p.drawText(
         QRect(sheet::kMargin, legendTop, sheet::kWidth - 2 * sheet::kMargin, sheet::kLegendHeight),
         Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral(
+        RenderSheet::tr(
             "A black frame and * mark a colour or look that differs from the built-in value."));
-    p.end();
-    return image;
 }
 
 } // namespace drawing_resources

@@ -1,21 +1,27 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #ifndef DRAWING_RESOURCES_RENDER_SHEET_H
 #define DRAWING_RESOURCES_RENDER_SHEET_H
 
 #include <QImage>
-#include <QString>
-#include <QStringList>
+#include <QSize>
 
-class COMDrawingResources;
+class QPainter;
 
 namespace drawing_resources {
 
-// The category keys the sheet shows: the built-in ones, then those that
-// only the user's resources file names, in file order.
-QStringList sheetCategoryKeys(COMDrawingResources &resources);
+struct ResourcesState;
 
-// The sheet of the registry's current resources, laid out as render_layout.h
-// describes. Needs a QGuiApplication for the text.
-QImage renderResourcesSheet(COMDrawingResources &resources, const QStringList &categoryKeys);
+// The sheet's size in pixels for the state's keys.
+QSize sheetSize(const ResourcesState &state);
+
+// Paints the sheet of the state, laid out as render_layout.h describes, on
+// a device of sheetSize(). Needs a QGuiApplication for the text.
+void paintResourcesSheet(QPainter &painter, const ResourcesState &state);
+
+// The sheet as an image.
+QImage renderResourcesSheet(const ResourcesState &state);
 
 } // namespace drawing_resources
 

@@ -1,18 +1,26 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // drawing-resources show: the current line looks and category colours.
 
 #include "show_command.h"
 
 #include "commands.h"
+#include "resources_state.h"
 #include "tool_common.h"
 
 #include "COMDrawingResources.h"
 
-#include <QCommandLineParser>
-#include <QDomDocument>
-#include <QMap>
+#include <QCoreApplication>
+#include <QJsonDocument>
 #include <QVector>
 
 namespace drawing_resources {
+
+struct ShowCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(ShowCommand)
+};
 
 namespace {
 
@@ -48,110 +56,79 @@ void writeTable(QTextStream &out, const QStringList &header, const QList<Row> &r
         writeRow(row.marked, row.cells);
 }
 
-Row lineTypeRow(COMDrawingResources &registry, const QString &key)
+QString fileLine(const LayeredFile &file)
 {
-    const LINE_LOOK *look = registry.getLineLook(key);
-    const LINE_LOOK *builtIn = registry.getDefaultLineLook(key);
-    const QString text = COMDrawingResources::getLineTypeDesc(key);
-    if (!look)
-        return {true, {key, text, QStringLiteral("-"), QStringLiteral("-")}};
-    const bool differs = !builtIn || look->color.rgba() != builtIn->color.rgba()
-        || look->penStyle != builtIn->penStyle;
-    return {differs, {key, text, colourText(look->color), penStyleName(look->penStyle)}};
-}
-
-Row categoryRow(COMDrawingResources &registry, const QString &key)
-{
-    const QColor *colour = registry.getCategoryColor(key);
-    const QColor *builtIn = registry.getDefaultCategoryColor(key);
-    if (!colour)
-        return {true, {key, QStringLiteral("-")}};
-    const bool differs = !builtIn || colour->rgba() != builtIn->rgba();
-    return {differs, {key, colourText(*colour)}};
+    switch (file.read.outcome) {
+    case ResourcesRead::Read:
+        return ShowCommand::tr("Resources file: %1").arg(file.path);
+    case ResourcesRead::Missing:
+        return ShowCommand::tr("Resources file: %1 (none yet; the built-in values apply)")
+            .arg(file.path);
+    default:
+        return ShowCommand::tr("Resources file: %1 (ignored; the built-in values apply)")
+            .arg(file.path);
+    }
 }
 
 } // namespace
 
-void writeShowReport(QTextStream &out, COMDrawingResources &registry,
-                     const QStringList &extraLineTypes, const QStringList &extraCategories)
+void writeShowReport(QTextStream &out, const ResourcesState &state)
 {
-    QStringList lineTypes = registry.getLineList();
-    for (const QString &key : extraLineTypes) {
-        if (!lineTypes.contains(key) && registry.getLineLook(key))
-            lineTypes << key;
-    }
     QList<Row> lineRows;
-    for (const QString &key : qAsConst(lineTypes))
-        lineRows << lineTypeRow(registry, key);
-
-    // Key order, as the registry's tables iterate.
-    QMap<QString, bool> categories;
-    for (const QString &key : builtInCategoryKeys())
-        categories.insert(key, true);
-    for (const QString &key : extraCategories) {
-        if (registry.getCategoryColor(key))
-            categories.insert(key, true);
+    for (const LineTypeState &line : state.lineTypes) {
+        lineRows << Row {line.differs(),
+                         {line.key, line.displayText,
+                          line.hasLook ? colourOrInvalid(line.colour) : QStringLiteral("-"),
+                          line.hasLook ? penStyleName(line.penStyle) : QStringLiteral("-")}};
     }
     QList<Row> categoryRows;
-    for (auto it = categories.cbegin(); it != categories.cend(); ++it)
-        categoryRows << categoryRow(registry, it.key());
+    for (const CategoryState &category : state.categories) {
+        categoryRows << Row {
+            category.differs(),
+            {category.key,
+             category.hasColour ? colourOrInvalid(category.colour) : QStringLiteral("-")}};
+    }
 
-    out << "Line types\n";
+    out << fileLine(state.file) << "\n\n";
+    out << ShowCommand::tr("Line types") << '\n';
     writeTable(out,
-               {QStringLiteral("KEY"), QStringLiteral("DISPLAY TEXT"), QStringLiteral("COLOUR"),
-                QStringLiteral("PEN STYLE")},
+               {ShowCommand::tr("KEY"), ShowCommand::tr("DISPLAY TEXT"), ShowCommand::tr("COLOUR"),
+                ShowCommand::tr("PEN STYLE")},
                lineRows);
-    out << "\nCategories\n";
-    writeTable(out, {QStringLiteral("KEY"), QStringLiteral("COLOUR")}, categoryRows);
-    out << "\n* differs from the built-in value, or has none\n";
+    out << '\n' << ShowCommand::tr("Categories") << '\n';
+    writeTable(out, {ShowCommand::tr("KEY"), ShowCommand::tr("COLOUR")}, categoryRows);
+    out << '\n' << ShowCommand::tr("* differs from the built-in value, or has none") << '\n';
     out.flush();
 }
 
 int runShow(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Print every line type (key, display text, colour, pen style) in the order of the\n"
-        "line list, and every category (key, colour) in key order, as the user's resources\n"
-        "file leaves them. Rows marked * differ from the built-in value or have none."));
-    parser.addHelpOption();
-    const QCommandLineOption fileOption(
-        QStringLiteral("file"),
-        QStringLiteral("Lay FILE over the built-in values instead of the user's resources file."),
-        QStringLiteral("FILE"));
-    parser.addOption(fileOption);
-    if (!parser.parse(arguments)) {
-        standardError() << arguments.value(0) << ": " << parser.errorText() << '\n';
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        standardOutput() << helpText(parser, arguments.value(0));
-        return ExitSuccess;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        standardError() << arguments.value(0) << ": unexpected argument '"
-                        << parser.positionalArguments().first() << "'\n";
-        return ExitUsage;
-    }
+    CommandLine commandLine(
+        arguments,
+        ShowCommand::tr(
+            "Print every line type (key, display text, colour, pen style) and every category\n"
+            "(key, colour) as the user's resources file leaves them, in the order of list-keys.\n"
+            "Rows marked * differ from the built-in value or have none. The first line names\n"
+            "the file and says whether there is none yet or it is ignored."));
+    commandLine.addFileOption(
+        ShowCommand::tr("Lay FILE over the built-in values instead of the user's resources file."));
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"),
+        ShowCommand::tr("Print the whole state as JSON (see the manual page)."));
+    commandLine.addOption(jsonOption);
+    const int parsed = commandLine.parse();
+    if (parsed >= 0)
+        return parsed;
 
-    QString error;
-    COMDrawingResources *const resources = registryWithFile(parser.value(fileOption), &error);
-    if (!resources) {
-        standardError() << arguments.value(0) << ": " << error << '\n';
+    ResourcesState state;
+    if (!openState(commandLine, &state))
         return ExitUsage;
+    if (commandLine.isSet(jsonOption)) {
+        standardOutput() << QJsonDocument(stateJson(state)).toJson(QJsonDocument::Indented);
+        standardOutput().flush();
+    } else {
+        writeShowReport(standardOutput(), state);
     }
-    COMDrawingResources &registry = *resources;
-    // The registry has applied the user's file already; the file also names
-    // the keys it added, which the registry cannot list.
-    QStringList extraLineTypes;
-    QStringList extraCategories;
-    QDomDocument doc;
-    if (registry.readResourcesFile(doc)) {
-        extraLineTypes = entryNames(doc, QStringLiteral("LINE_COLOR"), QStringLiteral("LINE"));
-        extraCategories
-            = entryNames(doc, QStringLiteral("CATEGORY_COLOR"), QStringLiteral("CATEGORY"));
-    }
-    writeShowReport(standardOutput(), registry, extraLineTypes, extraCategories);
     return ExitSuccess;
 }
 

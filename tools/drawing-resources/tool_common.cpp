@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #include "tool_common.h"
 
 #include "COMDrawingResources.h"
+#include "resources_file/resources_format_p.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace drawing_resources {
 
@@ -31,16 +35,38 @@ QTextStream &standardError()
     return stream;
 }
 
-QStringList builtInCategoryKeys()
+namespace {
+
+// Where a built-in category key stands in the tool's lists: "lines", then
+// the component libraries, the user icon sets and the supercomponent sets,
+// each in the order of their numbers.
+std::pair<int, int> categoryRank(const QString &key)
 {
-    QStringList keys {QStringLiteral("lines")};
-    for (int i = 1; i <= 55; ++i)
-        keys << QStringLiteral("lib%1").arg(i, 2, 10, QLatin1Char('0'));
-    for (int i = 1; i <= 6; ++i)
-        keys << QStringLiteral("usericon%1").arg(i);
-    keys << QStringLiteral("supercomponent");
-    for (int i = 1; i <= 9; ++i)
-        keys << QStringLiteral("supercomponent%1").arg(i);
+    static const char *const groups[] = {"lines", "lib", "usericon", "supercomponent"};
+    for (int group = 0; group < 4; ++group) {
+        const QLatin1String prefix(groups[group]);
+        if (!key.startsWith(prefix))
+            continue;
+        bool numbered = false;
+        const int number = QStringView(key).mid(prefix.size()).toInt(&numbered);
+        if (key.size() == prefix.size() || numbered)
+            return {group, numbered ? number : 0};
+    }
+    return {4, 0};
+}
+
+} // namespace
+
+QStringList builtInCategoryKeys(const COMDrawingResources &registry)
+{
+    QStringList keys;
+    for (const QString &key : registry.getCategoryKeys()) {
+        if (registry.getBuiltinCategoryColor(key))
+            keys << key;
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
+        return categoryRank(a) < categoryRank(b);
+    });
     return keys;
 }
 
@@ -52,7 +78,7 @@ QStringList entryNames(const QDomDocument &doc, const QString &sectionTag, const
         return names;
     const QDomNodeList entries = section.elementsByTagName(entryTag);
     for (int i = 0; i < entries.size(); ++i) {
-        const QString name = entries.item(i).toElement().attribute(QStringLiteral("NAME"));
+        const QString name = entries.item(i).toElement().attribute(cm_resources::nameAttribute());
         if (!names.contains(name))
             names << name;
     }
@@ -64,10 +90,24 @@ QString colourText(const QColor &colour)
     return colour.name(QColor::HexRgb);
 }
 
+namespace {
+
+// Qt::PenStyle also names its mask, which is no style to draw with.
+constexpr int kLastPenStyle = Qt::CustomDashLine;
+
+struct PenStyleText
+{
+    Q_DECLARE_TR_FUNCTIONS(PenStyle)
+};
+
+} // namespace
+
 QString penStyleName(Qt::PenStyle penStyle)
 {
     const char *name = QMetaEnum::fromType<Qt::PenStyle>().valueToKey(int(penStyle));
-    return name ? QString::fromLatin1(name) : QString::number(int(penStyle));
+    if (!name || int(penStyle) < 0 || int(penStyle) > kLastPenStyle)
+        return PenStyleText::tr("%1 (no pen style)").arg(int(penStyle));
+    return QString::fromLatin1(name);
 }
 
 bool parseColourText(const QString &text, QColor *colour)
@@ -86,13 +126,6 @@ bool parseColourText(const QString &text, QColor *colour)
                      digits.mid(5, 2).toInt(nullptr, 16));
     return true;
 }
-
-namespace {
-
-// Qt::PenStyle also names its mask, which is no style to draw with.
-constexpr int kLastPenStyle = Qt::CustomDashLine;
-
-} // namespace
 
 bool parsePenStyle(const QString &text, Qt::PenStyle *penStyle)
 {
@@ -122,30 +155,33 @@ QString penStyleNames()
 
 namespace {
 
-// Levenshtein distance where a change of letter case costs 1 and every
-// other edit 2, so that "HFLOW" finds "hflow".
+// Edit distance (Levenshtein, with a swap of two neighbours as one edit)
+// where a change of letter case costs 1 and every other edit 2, so that
+// "HFLOW" finds "hflow" and "hlep" finds "help".
 int editDistance(const QString &a, const QString &b)
 {
-    QVector<int> previous(b.size() + 1);
-    QVector<int> current(b.size() + 1);
+    const int columns = int(b.size()) + 1;
+    QVector<int> table((a.size() + 1) * columns);
+    const auto at = [&](int i, int j) -> int & { return table[i * columns + j]; };
     for (int j = 0; j <= b.size(); ++j)
-        previous[j] = 2 * j;
+        at(0, j) = 2 * j;
     for (int i = 1; i <= a.size(); ++i) {
-        current[0] = 2 * i;
+        at(i, 0) = 2 * i;
         for (int j = 1; j <= b.size(); ++j) {
             const QChar x = a.at(i - 1);
             const QChar y = b.at(j - 1);
             const int change = x == y ? 0 : x.toLower() == y.toLower() ? 1 : 2;
-            current[j] = std::min({previous[j - 1] + change, previous[j] + 2, current[j - 1] + 2});
+            at(i, j) = std::min({at(i - 1, j - 1) + change, at(i - 1, j) + 2, at(i, j - 1) + 2});
+            if (i > 1 && j > 1 && x == b.at(j - 2) && a.at(i - 2) == y)
+                at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 2);
         }
-        std::swap(previous, current);
     }
-    return previous[b.size()];
+    return at(int(a.size()), int(b.size()));
 }
 
 } // namespace
 
-QString nearestKey(const QString &key, const QStringList &candidates)
+QString nearestName(const QString &key, const QStringList &candidates)
 {
     QString nearest;
     int best = -1;
@@ -156,12 +192,53 @@ QString nearestKey(const QString &key, const QStringList &candidates)
             nearest = candidate;
         }
     }
-    return nearest;
+    if (nearest.isEmpty() || key.isEmpty())
+        return QString();
+    // Case-blind edits, one allowed per three characters of the key, and
+    // never all of them.
+    const int edits = editDistance(key.toLower(), nearest.toLower()) / 2;
+    const bool near = edits <= std::max(1, int(key.size()) / 3) && edits < key.size();
+    const bool prefix = key.startsWith(nearest, Qt::CaseInsensitive)
+        || nearest.startsWith(key, Qt::CaseInsensitive);
+    return near || prefix ? nearest : QString();
+}
+
+struct KeyText
+{
+    Q_DECLARE_TR_FUNCTIONS(Keys)
+};
+
+QStringList builtInKeys(COMDrawingResources &registry, KeyKind kind)
+{
+    return kind == KeyKind::Category ? builtInCategoryKeys(registry) : registry.getLineList();
+}
+
+QString unknownKeyMessage(COMDrawingResources &registry, KeyKind kind, const QString &key)
+{
+    const KeyKind other = kind == KeyKind::Category ? KeyKind::LineType : KeyKind::Category;
+    const QString message = kind == KeyKind::Category
+        ? KeyText::tr("unknown category '%1'").arg(key)
+        : KeyText::tr("unknown line type '%1'").arg(key);
+    if (builtInKeys(registry, other).contains(key)) {
+        return kind == KeyKind::Category
+            ? KeyText::tr("'%1' is a line type, not a category (set-line and get take it)").arg(key)
+            : KeyText::tr("'%1' is a category, not a line type (set-category and get take it)")
+                  .arg(key);
+    }
+    const QString nearest = nearestName(key, builtInKeys(registry, kind));
+    if (!nearest.isEmpty())
+        return message + KeyText::tr(" (did you mean '%1'?)").arg(nearest);
+    return message
+        + (kind == KeyKind::Category
+               ? KeyText::tr(" (see 'drawing-resources list-keys --categories')")
+               : KeyText::tr(" (see 'drawing-resources list-keys --line-types')"));
 }
 
 QString userResourcesPath()
 {
-    return QDir(QDir::homePath()).filePath(QStringLiteral(".ZEBResources"));
+    // The registry's own path: the home it finds, through the user database
+    // when HOME is not set, is the one that counts.
+    return COMDrawingResources::getInstance()->getResourcesFilePath();
 }
 
 COMDrawingResources *registryWithFile(const QString &resourcesFile, QString *error)
@@ -169,36 +246,28 @@ COMDrawingResources *registryWithFile(const QString &resourcesFile, QString *err
     if (resourcesFile.isEmpty())
         return COMDrawingResources::getInstance();
 
-    const QFileInfo info(resourcesFile);
-    if (!info.isFile()) {
-        *error = QStringLiteral("cannot read %1: %2")
-                     .arg(resourcesFile,
-                          info.exists() ? QStringLiteral("not a file")
-                                        : QStringLiteral("no such file"));
-        return nullptr;
-    }
-    QFile source(resourcesFile);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(resourcesFile, source.errorString());
-        return nullptr;
-    }
-    const QByteArray content = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(resourcesFile, source.errorString());
-        return nullptr;
-    }
-
     // The registry finds its file in the home folder and keeps that path for
-    // good, so it gets a home of its own holding a copy of the file; the
-    // folder lives as long as the process.
+    // good, so it gets a home of its own holding a copy of the file (or no
+    // file, when there is none yet); the folder lives as long as the process.
     static QTemporaryDir home;
-    QFile copy(QDir(home.path()).filePath(QStringLiteral(".ZEBResources")));
-    if (!home.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size()
-        || !copy.flush()) {
-        *error = QStringLiteral("cannot copy %1 to a temporary folder").arg(resourcesFile);
+    if (!home.isValid()) {
+        *error = KeyText::tr("cannot make a temporary folder: %1").arg(home.errorString());
         return nullptr;
     }
-    copy.close();
+    if (QFileInfo::exists(resourcesFile)) {
+        QFile source(resourcesFile);
+        if (!source.open(QIODevice::ReadOnly)) {
+            *error = KeyText::tr("%1: %2").arg(resourcesFile, source.errorString());
+            return nullptr;
+        }
+        const QByteArray content = source.readAll();
+        QFile copy(QDir(home.path()).filePath(QStringLiteral(".ZEBResources")));
+        if (source.error() != QFileDevice::NoError || !copy.open(QIODevice::WriteOnly)
+            || copy.write(content) != content.size() || !copy.flush()) {
+            *error = KeyText::tr("cannot copy %1 to a temporary folder").arg(resourcesFile);
+            return nullptr;
+        }
+    }
 
     const bool hadHome = qEnvironmentVariableIsSet("HOME");
     const QByteArray userHome = qgetenv("HOME");
@@ -210,16 +279,6 @@ COMDrawingResources *registryWithFile(const QString &resourcesFile, QString *err
     else
         qunsetenv("HOME");
     return registry;
-}
-
-QString helpText(const QCommandLineParser &parser, const QString &programName)
-{
-    QString text = parser.helpText();
-    const QString executable = QCoreApplication::arguments().value(0);
-    const QString usage = QStringLiteral("Usage: ");
-    if (text.startsWith(usage + executable))
-        text.replace(usage.size(), executable.size(), programName);
-    return text;
 }
 
 } // namespace drawing_resources

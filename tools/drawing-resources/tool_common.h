@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #ifndef DRAWING_RESOURCES_TOOL_COMMON_H
 #define DRAWING_RESOURCES_TOOL_COMMON_H
 
@@ -9,7 +12,6 @@
 #include <QTextStream>
 
 class COMDrawingResources;
-class QCommandLineParser;
 class QDomDocument;
 
 namespace drawing_resources {
@@ -17,11 +19,10 @@ namespace drawing_resources {
 QTextStream &standardOutput();
 QTextStream &standardError();
 
-// The category keys that come with the host: "lines", "lib01".."lib55",
-// "usericon1".."usericon6", "supercomponent", "supercomponent1".."9". The
-// library offers no way to list its tables, so the tool knows them as any
-// host does.
-QStringList builtInCategoryKeys();
+// The category keys with a built-in colour, in the order of the tool's
+// lists: "lines", "lib01".."lib55", "usericon1".., "supercomponent",
+// "supercomponent1"..
+QStringList builtInCategoryKeys(const COMDrawingResources &registry);
 
 // The NAME attributes of the entries of one section of a resources
 // document, in document order and without repeats: the section is the first
@@ -30,7 +31,8 @@ QStringList entryNames(const QDomDocument &doc, const QString &sectionTag, const
 
 // "#rrggbb".
 QString colourText(const QColor &colour);
-// Qt's name of a pen style ("DashDotLine"), or its number when it has none.
+// Qt's name of a pen style 0 to 6 ("DashDotLine"); any other number as
+// "9 (no pen style)", so that every style out of range reads alike.
 QString penStyleName(Qt::PenStyle penStyle);
 
 // Reads exactly "#rrggbb" (hex digits in either case); false for anything
@@ -43,23 +45,34 @@ bool parsePenStyle(const QString &text, Qt::PenStyle *penStyle);
 QString penStyleNames();
 
 // The candidate nearest to key by edit distance, letter case counting
-// least; empty when there are no candidates.
-QString nearestKey(const QString &key, const QStringList &candidates);
+// least, when it is near enough to be what was meant: a change of case, a
+// few edits (one per three characters), or one name the start of the
+// other. Empty otherwise, so that a hint is never a wild guess.
+QString nearestName(const QString &key, const QStringList &candidates);
 
-// $HOME/.ZEBResources, the file the registry reads and writes.
+// The two kinds of key, each with its built-in keys: categories
+// (builtInCategoryKeys()) and line types (the registry's line list).
+enum class KeyKind { Category, LineType };
+QStringList builtInKeys(COMDrawingResources &registry, KeyKind kind);
+
+// "unknown category 'X'" with the best hint there is: that X is a key of
+// the other kind and which command takes it, the nearest key of this kind,
+// or where to find the keys.
+QString unknownKeyMessage(COMDrawingResources &registry, KeyKind kind, const QString &key);
+
+// $HOME/.ZEBResources, the file the registry reads and writes. Builds the
+// registry of the user's file, so it must not come before a
+// registryWithFile() of another file.
 QString userResourcesPath();
 
 // The registry with the built-in values and resourcesFile laid over them,
 // as if it were the user's file; the user's own file plays no part. An
 // empty resourcesFile gives the registry of the user's file. The registry
 // reads its file once, when it is built, so this must come before any
-// other getInstance(). Null, with the reason in *error, when resourcesFile
-// cannot be read.
+// other getInstance(). A resourcesFile that does not exist gives the
+// built-in values (and a registry that would write a new file). Null, with
+// the reason in *error, when resourcesFile cannot be read.
 COMDrawingResources *registryWithFile(const QString &resourcesFile, QString *error);
-
-// The parser's help text with the usage line naming "drawing-resources ..."
-// instead of the executable's path.
-QString helpText(const QCommandLineParser &parser, const QString &programName);
 
 } // namespace drawing_resources
 

@@ -1,6 +1,7 @@
 // Uses the installed library the way a host does: a look, a registered
 // component, and signals connected with lambdas (so no moc is needed).
 #include <COMDrawingResources.h>
+#include <COMLegibility.h>
 #include <COMResourcesReader.h>
 
 #include <QColor>
@@ -89,6 +90,13 @@ int main(int argc, char **argv)
           "ReadResourcesFile finds no file in a fresh HOME");
     check(!DescribeResourcesReadStatus(RESOURCES_READ_TOO_DEEP).isEmpty(),
           "DescribeResourcesReadStatus");
+    // The legibility header is installed and its functions exported.
+    check(COMLegibility::contrastRatio(Qt::black, Qt::white) > 20.99,
+          "COMLegibility::contrastRatio black on white");
+    check(COMLegibility::analyse(COMLegibility::lineEntries(*res), {})
+                  .count(COMLegibility::FindingKind::LineClash, COMLegibility::Vision::Normal)
+              == 7,
+          "COMLegibility::analyse finds the built-in looks' 7 clashes");
 
     if (failures == 0)
         std::printf("consumer: all checks passed\n");

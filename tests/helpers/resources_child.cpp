@@ -4,7 +4,7 @@
 // for the whole process.
 //
 //   resources_child [--fsize-limit=BYTES] [--unprivileged] [--locale-codec=NAME] [--measure]
-//                   COMMAND...
+//                   [--tmpfs=BYTES] COMMAND...
 //
 //   show category=KEY|line=KEY...  one line per key: current value after construction
 //   write-fresh VERSION            "write 0|1" for a fresh document, then "read 0|1"
@@ -16,9 +16,23 @@
 //   write-back                     the file read and written unchanged: "read", "write"
 //   rewrite-loop FILE_A FILE_B     "ready", then writes B, A, B, ... until killed
 //                                  (gives up after a few seconds)
+//   write-full OLD FREE COUNT      copies the file OLD in as the resources file, fills the
+//                                  home's file system up to FREE bytes, writes a document of
+//                                  COUNT entries: "write 0|1", "same 0|1" (the file still
+//                                  holds OLD byte for byte), "size BYTES", "strays N"
+//                                  (other files left in the home besides the filler)
+//   write-over-null                mounts a tmpfs over /dev with a null device of its own,
+//                                  links the resources file to /dev/null and writes:
+//                                  "write 0|1", "null-device 0|1" (/dev/null is still that
+//                                  device), "link 0|1" (the link is still there); or
+//                                  "skip REASON" where no device node can be made. Only in
+//                                  a private mount namespace, which hides the real /dev.
 //
 //   --measure                      after the command: "build-ms" (the registry's
 //                                  construction) and "peak-kb" (peak resident memory)
+//   --tmpfs=BYTES                  mounts a tmpfs of that size over HOME first; only in a
+//                                  private mount namespace (the tests start the child
+//                                  through unshare), so that the mount ends with it
 //
 // Started by the tests with a prepared HOME and CM_TEST_KEEP_HOME=1; refuses
 // to run without the latter, so that it never touches a real home.
@@ -38,9 +52,16 @@
 #include <QStringConverter>
 #endif
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -69,6 +90,16 @@ void limitFileSize(rlim_t bytes)
     const rlimit limit {bytes, bytes};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         fail("setrlimit failed");
+}
+
+void mountTmpfsOverHome(qulonglong bytes)
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
+    if (home.isEmpty()
+        || mount("tmpfs", home.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData())
+            != 0)
+        fail("could not mount a tmpfs over HOME");
 }
 
 void dropPrivileges()
@@ -210,7 +241,7 @@ int writeFresh(COMDrawingResources *registry, const QString &version)
     return 0;
 }
 
-int writeBig(COMDrawingResources *registry, int count)
+QDomDocument bigDocument(COMDrawingResources *registry, int count)
 {
     QDomDocument doc;
     registry->initDocumentTree(doc, QStringLiteral("big"));
@@ -224,7 +255,85 @@ int writeBig(COMDrawingResources *registry, int count)
         entry.setAttribute(QStringLiteral("B"), 0);
         section.appendChild(entry);
     }
+    return doc;
+}
+
+int writeBig(COMDrawingResources *registry, int count)
+{
+    QDomDocument doc = bigDocument(registry, count);
     out() << "write " << int(registry->writeResourcesFile(doc)) << '\n';
+    return 0;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+int writeFull(COMDrawingResources *registry, const QString &oldPath, qint64 freeBytes, int count)
+{
+    const QByteArray old = fileBytes(oldPath);
+    const QString path = cm_test::resourcesPath(*registry);
+    QFile resources(path);
+    if (!resources.open(QIODevice::WriteOnly) || resources.write(old) != old.size()
+        || !resources.flush())
+        fail("write-full: could not put the old file in place");
+    resources.close();
+
+    // Fill the file system, then give back what should stay free.
+    const QString fillerPath = QDir::home().filePath(QStringLiteral("filler"));
+    const int filler
+        = ::open(QFile::encodeName(fillerPath).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (filler < 0)
+        fail("write-full: no filler");
+    const QByteArray block(4096, 'x');
+    off_t filled = 0;
+    for (;;) {
+        const ssize_t written = ::write(filler, block.constData(), size_t(block.size()));
+        if (written <= 0)
+            break;
+        filled += written;
+    }
+    if (::ftruncate(filler, filled > freeBytes ? filled - off_t(freeBytes) : 0) != 0)
+        fail("write-full: could not free space");
+    ::close(filler);
+
+    QDomDocument doc = bigDocument(registry, count);
+    out() << "write " << int(registry->writeResourcesFile(doc)) << '\n';
+    const QByteArray now = fileBytes(path);
+    out() << "same " << int(now == old) << '\n';
+    out() << "size " << now.size() << '\n';
+    QStringList strays = QDir::home().entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                | QDir::NoDotAndDotDot);
+    strays.removeAll(QStringLiteral("filler"));
+    strays.removeAll(QStringLiteral(".ZEBResources"));
+    out() << "strays " << strays.size() << '\n';
+    return 0;
+}
+
+int writeOverNull(COMDrawingResources *registry)
+{
+    // The tmpfs hides the real /dev from this process alone; should the save
+    // replace "/dev/null", it replaces the tmpfs's node, never the real one.
+    if (mount("tmpfs", "/dev", "tmpfs", MS_NOSUID, "size=65536,mode=0755") != 0)
+        fail("write-over-null: could not mount a tmpfs over /dev");
+    if (mknod("/dev/null", S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        out() << "skip cannot make a device node (needs root outside a user namespace)\n";
+        return 0;
+    }
+    const QString path = cm_test::resourcesPath(*registry);
+    if (symlink("/dev/null", QFile::encodeName(path).constData()) != 0)
+        fail("write-over-null: no link");
+    QDomDocument doc;
+    registry->initDocumentTree(doc, QStringLiteral("new"));
+    out() << "write " << int(registry->writeResourcesFile(doc)) << '\n';
+    struct stat null;
+    out() << "null-device "
+          << int(lstat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode)
+                 && null.st_rdev == makedev(1, 3))
+          << '\n';
+    out() << "link " << int(QFileInfo(path).symLinkTarget() == QLatin1String("/dev/null")) << '\n';
     return 0;
 }
 
@@ -270,6 +379,8 @@ int main(int argc, char **argv)
             setLocaleCodec(option.section(QLatin1Char('='), 1).toLatin1());
         else if (option == QLatin1String("--measure"))
             measure = true;
+        else if (option.startsWith(QLatin1String("--tmpfs=")))
+            mountTmpfsOverHome(option.section(QLatin1Char('='), 1).toULongLong());
         else
             fail("unknown option");
     }
@@ -295,6 +406,10 @@ int main(int argc, char **argv)
         status = tables(registry);
     else if (command == QLatin1String("write-back") && args.isEmpty())
         status = writeBack(registry);
+    else if (command == QLatin1String("write-full") && args.size() == 3)
+        status = writeFull(registry, args.at(0), args.at(1).toLongLong(), args.at(2).toInt());
+    else if (command == QLatin1String("write-over-null") && args.isEmpty())
+        status = writeOverNull(registry);
     else if (command == QLatin1String("rewrite-loop") && args.size() == 2)
         rewriteLoop(registry, args.at(0), args.at(1));
     else

@@ -1,0 +1,384 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#ifndef COMLEGIBILITY_H
+#define COMLEGIBILITY_H
+
+#include "color_management_export.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+
+class COMDrawingResources;
+
+/*!
+    \namespace COMLegibility
+    \brief Checks whether every user can tell the line types and categories
+    apart, simulates colour vision deficiencies and suggests line colours that
+    every vision can tell apart.
+
+    Colours are compared in CIE Lab relative to the D50 white of the ICC
+    profile connection space: LittleCMS 2 converts sRGB (with its D65 white
+    adapted to D50 by the Bradford transform that its sRGB profile carries)
+    into a Lab v4 profile built on cmsD50_xyY(). Distances are CIEDE2000
+    (kL = kC = kH = 1).
+
+    The view of a person with protanopia, deuteranopia or tritanopia is
+    simulated with the severity 1 matrices of Machado, Oliveira and Fernandes,
+    "A Physiologically-based Model for Simulation of Color Vision Deficiency",
+    IEEE TVCG 15(6), 2009, applied to linear sRGB and clipped to the gamut.
+
+    Contrast is WCAG 2.x contrast between relative luminances.
+
+    \threadsafe
+    Every function except lineEntries() and categoryEntries() keeps no state
+    of its own beyond read-only tables built on first use, and may be called
+    from several threads at once. Those two read the registry's tables, and
+    the registry's rules on threads hold for them.
+*/
+namespace COMLegibility {
+
+/*!
+    \enum COMLegibility::Vision
+    The colour visions the check simulates.
+
+    \value Normal        Normal trichromatic vision; colours as they are.
+    \value Protanopia    No long-wavelength (red) cones.
+    \value Deuteranopia  No medium-wavelength (green) cones.
+    \value Tritanopia    No short-wavelength (blue) cones.
+*/
+enum class Vision { Normal, Protanopia, Deuteranopia, Tritanopia };
+
+/*!
+    The four visions, normal first, in the order in which reports list them.
+*/
+COLOR_MANAGEMENT_EXPORT QList<Vision> allVisions();
+
+/*!
+    The vision's name as the command line takes it: \c "normal",
+    \c "protanopia", \c "deuteranopia" or \c "tritanopia".
+
+    \sa visionFromName()
+*/
+COLOR_MANAGEMENT_EXPORT QString visionName(Vision vision);
+
+/*!
+    Sets \a vision to the vision called \a name (letter case ignored) and
+    returns \c true; returns \c false and leaves \a vision alone for any other
+    name.
+
+    \sa visionName()
+*/
+COLOR_MANAGEMENT_EXPORT bool visionFromName(const QString &name, Vision *vision);
+
+/*!
+    The 3 x 3 matrix, row by row, that takes linear sRGB to the linear sRGB
+    that a person with \a vision sees: Machado et al. 2009 at severity 1; the
+    identity for Vision::Normal.
+*/
+COLOR_MANAGEMENT_EXPORT std::array<double, 9> simulationMatrix(Vision vision);
+
+/*!
+    \a colour as a person with \a vision sees it: linearised, multiplied by
+    simulationMatrix(), clipped to [0, 1] and encoded as sRGB again. The alpha
+    channel is kept. An invalid colour is returned unchanged.
+*/
+COLOR_MANAGEMENT_EXPORT QColor simulate(const QColor &colour, Vision vision);
+
+/*!
+    A copy of \a image with every pixel passed through simulate(); the copy is
+    the caller's. Alpha is kept; the copy has format QImage::Format_ARGB32, or
+    QImage::Format_RGB32 when \a image has no alpha channel. For
+    Vision::Normal, \a image itself is returned.
+*/
+COLOR_MANAGEMENT_EXPORT QImage simulate(const QImage &image, Vision vision);
+
+/*!
+    \struct COMLegibility::Lab
+    A colour in CIE L*a*b*, relative to the D50 white.
+*/
+struct Lab
+{
+    /*! Lightness, 0 (black) to 100 (white). */
+    double L = 0;
+    /*! Green (negative) to red (positive). */
+    double a = 0;
+    /*! Blue (negative) to yellow (positive). */
+    double b = 0;
+};
+
+/*!
+    \a colour (taken as sRGB; alpha ignored) in CIE Lab, converted by
+    LittleCMS 2. An invalid colour gives black.
+*/
+COLOR_MANAGEMENT_EXPORT Lab toLab(const QColor &colour);
+
+/*!
+    The CIEDE2000 colour difference between \a first and \a second, computed by
+    LittleCMS 2 with kL = kC = kH = 1. Symmetric; 0 for equal colours.
+*/
+COLOR_MANAGEMENT_EXPORT double deltaE2000(const Lab &first, const Lab &second);
+
+/*!
+    \overload
+    The CIEDE2000 difference between two sRGB colours as seen with \a vision:
+    both are simulated first.
+*/
+COLOR_MANAGEMENT_EXPORT double deltaE2000(const QColor &first, const QColor &second,
+                                          Vision vision = Vision::Normal);
+
+/*!
+    The WCAG 2.x relative luminance of \a colour (alpha ignored): 0 for black,
+    1 for white.
+*/
+COLOR_MANAGEMENT_EXPORT double relativeLuminance(const QColor &colour);
+
+/*!
+    The WCAG 2.x contrast ratio between \a first and \a second,
+    (L1 + 0.05) / (L2 + 0.05) with L1 the lighter: from 1 to 21. Symmetric.
+*/
+COLOR_MANAGEMENT_EXPORT double contrastRatio(const QColor &first, const QColor &second);
+
+/*!
+    The contrast that WCAG 2.1 (success criterion 1.4.11, non-text contrast)
+    asks of graphical objects against their background: 3.
+*/
+constexpr double kMinimumContrast = 3.0;
+
+/*!
+    The default distance below which two colours count as hard to tell apart:
+    ΔE2000 = 10.
+*/
+constexpr double kDefaultThreshold = 10.0;
+
+/*!
+    \struct COMLegibility::LineEntry
+    One line type to check: its key, colour and pen style.
+*/
+struct LineEntry
+{
+    /*! The line type's key, e.g. \c "hflow". */
+    QString key;
+    /*! The colour its lines are drawn in. */
+    QColor colour;
+    /*! The pen style of its lines. */
+    Qt::PenStyle penStyle = Qt::SolidLine;
+};
+
+/*!
+    \struct COMLegibility::CategoryEntry
+    One category to check: its key and colour.
+*/
+struct CategoryEntry
+{
+    /*! The category's key, e.g. \c "lib07". */
+    QString key;
+    /*! The category's colour. */
+    QColor colour;
+};
+
+/*!
+    \struct COMLegibility::Options
+    What analyse() and suggestLineColours() check against.
+*/
+struct Options
+{
+    /*! The canvas the lines are drawn on. */
+    QColor background = QColor(255, 255, 255);
+    /*! The visions analyse() reports on. */
+    QList<Vision> visions = allVisions();
+    /*! ΔE2000 below which colours are confused. */
+    double threshold = kDefaultThreshold;
+};
+
+/*!
+    \enum COMLegibility::FindingKind
+    What a Finding is about.
+
+    \value LineClash
+        Two line types with the same pen style whose colours are closer than
+        the threshold: they cannot be told apart.
+    \value PenStyleOnly
+        Two line types closer than the threshold whose pen styles differ: they
+        are told apart by the pen style only. A weaker finding.
+    \value LineLowContrast
+        A line type whose contrast against the canvas is below 3 : 1.
+    \value CategoryConfusion
+        Two categories that normal vision tells apart (at least the threshold)
+        but the finding's vision does not.
+    \value CategoryLowContrast
+        A category whose contrast against the canvas is below 3 : 1.
+*/
+enum class FindingKind {
+    LineClash,
+    PenStyleOnly,
+    LineLowContrast,
+    CategoryConfusion,
+    CategoryLowContrast
+};
+
+/*!
+    \struct COMLegibility::Finding
+    One thing the check found. Pair findings fill both sides; contrast
+    findings only the first.
+*/
+struct Finding
+{
+    /*! What was found. */
+    FindingKind kind = FindingKind::LineClash;
+    /*! The vision it holds for (Normal for contrast). */
+    Vision vision = Vision::Normal;
+    /*! The (first) line type or category. */
+    QString firstKey;
+    /*! The second of a pair; empty otherwise. */
+    QString secondKey;
+    /*! firstKey's colour, as stored (not simulated). */
+    QColor firstColour;
+    /*! secondKey's colour, as stored. */
+    QColor secondColour;
+    /*! firstKey's pen style (lines only). */
+    Qt::PenStyle firstPenStyle = Qt::NoPen;
+    /*! secondKey's pen style (line pairs only). */
+    Qt::PenStyle secondPenStyle = Qt::NoPen;
+    /*!
+        For a pair, the ΔE2000 between the two colours as \l vision sees them;
+        for a contrast finding, the contrast ratio against the canvas.
+    */
+    double value = 0;
+    /*!
+        For CategoryConfusion, the pair's ΔE2000 with normal vision; 0 otherwise.
+    */
+    double normalDistance = 0;
+};
+
+/*!
+    \struct COMLegibility::DistanceSummary
+    The smallest, mean and largest pairwise ΔE2000 of a set of colours as one
+    vision sees them. All three are 0 when there are fewer than two colours.
+*/
+struct DistanceSummary
+{
+    /*! The vision. */
+    Vision vision = Vision::Normal;
+    /*! How many pairs were measured. */
+    int pairs = 0;
+    /*! The smallest pairwise distance. */
+    double minimum = 0;
+    /*! The mean pairwise distance. */
+    double mean = 0;
+    /*! The largest pairwise distance. */
+    double maximum = 0;
+};
+
+/*!
+    \struct COMLegibility::Report
+    What analyse() found.
+*/
+struct Report
+{
+    /*!
+        Every finding, the worst first: line clashes, low line contrast,
+        pen-style-only pairs, category confusions and low category contrast;
+        within a kind the smallest distance (or contrast) first, then by
+        vision and key.
+    */
+    QVector<Finding> findings;
+    /*! Pairwise distances over all line types, one entry per checked vision. */
+    QVector<DistanceSummary> lineDistances;
+    /*!
+        Pairwise distances over the distinct category colours (the built-in
+        table gives whole families one colour on purpose), one entry per
+        checked vision.
+    */
+    QVector<DistanceSummary> categoryDistances;
+
+    /*!
+        How many findings of \a kind hold for \a vision.
+    */
+    COLOR_MANAGEMENT_EXPORT int count(FindingKind kind, Vision vision) const;
+    /*!
+        How many findings of \a kind there are, over every vision.
+    */
+    COLOR_MANAGEMENT_EXPORT int count(FindingKind kind) const;
+    /*!
+        \c true when any finding other than FindingKind::PenStyleOnly was made:
+        something that some user cannot tell apart or hardly sees.
+    */
+    COLOR_MANAGEMENT_EXPORT bool hasProblems() const;
+};
+
+/*!
+    Checks \a lines and \a categories against \a options: for each vision in
+    Options::visions, line pairs closer than Options::threshold (a clash with
+    the same pen style, a pen-style-only finding with different ones) and
+    category pairs that normal vision tells apart but that vision does not;
+    for lines and categories, contrast below kMinimumContrast against
+    Options::background. Entries with an invalid colour are left out. The
+    report is the caller's.
+*/
+COLOR_MANAGEMENT_EXPORT Report analyse(const QVector<LineEntry> &lines,
+                                       const QVector<CategoryEntry> &categories,
+                                       const Options &options = Options());
+
+/*!
+    \struct COMLegibility::Suggestion
+    The line colours that suggestLineColours() proposes.
+*/
+struct Suggestion
+{
+    /*! The line types in the order given, with their new colours; pen styles are unchanged. */
+    QVector<LineEntry> lines;
+    /*! The keys whose colour changed, in the order given. */
+    QStringList changedKeys;
+    /*! The sum over all lines of the ΔE2000 (normal vision) from the old colour to the new. */
+    double totalChange = 0;
+    /*! The largest single ΔE2000 change. */
+    double largestChange = 0;
+    /*!
+        \c true when the suggestion has no line clash in any of the four visions
+        and every line keeps 3 : 1 against the canvas; \c false when no such
+        colours were found (the suggestion then has as few clashes as the
+        search could reach).
+    */
+    bool complete = false;
+};
+
+/*!
+    Looks for the nearest set of line colours (the smallest total ΔE2000 change
+    from those of \a lines) under which no two line types with the same pen
+    style are closer than Options::threshold in any of the four visions (what
+    Options::visions holds plays no part) and every line keeps 3 : 1 against
+    Options::background. Every colour stays inside sRGB; pen styles are
+    untouched; lines that need no change keep their colour where the search
+    allows. The search is deterministic (the same input gives the same
+    suggestion) and heuristic: it finds a near, not always the nearest, set.
+    Lines with an invalid colour are left as they are.
+
+    \sa analyse()
+*/
+COLOR_MANAGEMENT_EXPORT Suggestion suggestLineColours(const QVector<LineEntry> &lines,
+                                                      const Options &options = Options());
+
+/*!
+    The line types of \a resources as it hands them to the host, in the order
+    of COMDrawingResources::getLineList(). Reads the registry's look table, so
+    the rules of COMDrawingResources::getLineLook() on threads hold.
+*/
+COLOR_MANAGEMENT_EXPORT QVector<LineEntry> lineEntries(const COMDrawingResources &resources);
+
+/*!
+    The categories named in \a keys with the colours that \a resources gives
+    them; keys that have no colour are left out.
+*/
+COLOR_MANAGEMENT_EXPORT QVector<CategoryEntry> categoryEntries(const COMDrawingResources &resources,
+                                                               const QStringList &keys);
+
+} // namespace COMLegibility
+
+#endif

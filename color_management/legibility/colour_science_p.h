@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#ifndef CM_COLOUR_SCIENCE_P_H
+#define CM_COLOUR_SCIENCE_P_H
+
+// Private to color_management: not part of its installed interface. It may
+// change or go from one version to the next without notice.
+
+#include "COMLegibility.h"
+
+#include <array>
+#include <cstddef>
+
+namespace cm_legibility {
+
+// An sRGB colour with components in [0, 1], kept in doubles so that a
+// simulated colour is measured before it is rounded to 8 bits.
+using Rgb = std::array<double, 3>;
+
+Rgb rgbOf(const QColor &colour);
+
+// What a person with the vision sees of an sRGB colour, clipped to [0, 1].
+Rgb simulateRgb(const Rgb &colour, COMLegibility::Vision vision);
+
+// Lab of count colours in one LittleCMS call.
+void toLab(const Rgb *colours, COMLegibility::Lab *labs, std::size_t count);
+COMLegibility::Lab toLab(const Rgb &colour);
+
+// The colour's Lab as each of the four visions sees it, in allVisions() order.
+using VisionLabs = std::array<COMLegibility::Lab, 4>;
+VisionLabs visionLabs(const Rgb &colour);
+
+double relativeLuminance(const Rgb &colour);
+
+} // namespace cm_legibility
+
+#endif

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#include "COMDrawingResources.h"
+
+#include "registry/change_batch_p.h"
+#include "registry/registry_p.h"
+
+namespace cm_registry {
+
+std::optional<LineValue> ChangeBatch::valueOf(const LINE_LOOK *look)
+{
+    return look ? std::optional<LineValue>({look->color, look->penStyle}) : std::nullopt;
+}
+
+ChangeScope::ChangeScope(COMDrawingResources &registry)
+    : mRegistry(registry)
+{
+    ++COMDrawingResourcesPrivate::batch(registry).depth;
+}
+
+ChangeScope::~ChangeScope()
+{
+    if (--COMDrawingResourcesPrivate::batch(mRegistry).depth == 0)
+        COMDrawingResourcesPrivate::finishChanges(mRegistry);
+}
+
+} // namespace cm_registry
+
+cm_registry::ChangeBatch &COMDrawingResourcesPrivate::batch(COMDrawingResources &q)
+{
+    return q.d->changes;
+}
+
+void COMDrawingResourcesPrivate::finishChanges(COMDrawingResources &q)
+{
+    cm_registry::ChangeBatch &changes = q.d->changes;
+    if (changes.categories.isEmpty() && changes.lineTypes.isEmpty())
+        return;
+    // Taken first: a listener may start the next change.
+    const QStringList categories = changes.categories.takeChanged();
+    const QStringList lineTypes = changes.lineTypes.takeChanged();
+    if (!categories.isEmpty() || !lineTypes.isEmpty())
+        emit q.signalResourcesUpdated(categories, lineTypes);
+}

@@ -1,0 +1,408 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#include "resources_file/resources_writer_p.h"
+
+#include "COMResourcesReader.h"
+#include "resources_file/resources_format_p.h"
+#include "resources_file/resources_reader_p.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <algorithm>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cm_resources {
+
+namespace {
+
+// What a save may replace, and where it writes.
+struct SaveTarget
+{
+    bool allowed = false;
+    bool exists = false;
+    QString path;       // the file to replace: the link's target for a link
+    struct stat status; // of that file, when it exists
+};
+
+// Only a regular file, or a link to one, is replaced; a missing file is
+// made. Anything else is refused: as root, QSaveFile would otherwise put a
+// regular file in the place of a link's /dev/null, a FIFO or a device.
+SaveTarget saveTarget(const QString &path)
+{
+    SaveTarget target;
+    target.path = path;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link;
+    if (::lstat(name.constData(), &link) != 0) {
+        target.allowed = errno == ENOENT;
+        return target;
+    }
+    if (S_ISLNK(link.st_mode)) {
+        // A link that leads nowhere is refused too: as root it could make a
+        // file wherever it points.
+        if (::stat(name.constData(), &target.status) != 0 || !S_ISREG(target.status.st_mode))
+            return target;
+        // Written beside its target, so that the rename stays in one folder
+        // and the link stays a link.
+        target.path = QFileInfo(path).canonicalFilePath();
+        if (target.path.isEmpty())
+            return target;
+    } else if (S_ISREG(link.st_mode)) {
+        target.status = link;
+    } else {
+        return target;
+    }
+    target.exists = true;
+    // QSaveFile renames over an existing file whatever its permissions; a
+    // file the user may not write must stay as it is.
+    target.allowed = ::access(QFile::encodeName(target.path).constData(), W_OK) == 0;
+    return target;
+}
+
+// Writes a document as text with the layout of QDomDocument::toString(1),
+// one space of indentation a level. Qt's own serialiser cannot give the same
+// bytes twice: it writes an element's attributes in the order of its
+// QDomNamedNodeMap, a hash seeded anew in every process and different on
+// Qt 5 and Qt 6. Here the format's attributes come first, in a fixed order,
+// and any others after them by name: the DOM does not keep the order in
+// which they were read, so no order of reading is left to keep, and their
+// names are the one order that holds on every run. Besides, a processing
+// instruction followed by text is not given a line break of its own (Qt's
+// grew the text by one on every save).
+class Serialiser
+{
+public:
+    bool ok = true;
+    QString text;
+
+    void document(const QDomDocument &doc)
+    {
+        // The document type is no child of the document; Qt writes it after
+        // the XML declaration, before everything else.
+        bool typeWritten = false;
+        for (QDomNode child = doc.firstChild(); ok && !child.isNull();
+             child = child.nextSibling()) {
+            if (!typeWritten && !isXmlDeclaration(child, 0)) {
+                documentType(doc.doctype());
+                typeWritten = true;
+            }
+            node(child, 0);
+        }
+    }
+
+private:
+    static bool isXmlDeclaration(const QDomNode &node, int depth)
+    {
+        return depth == 0 && node.isProcessingInstruction()
+            && node.nodeName() == QLatin1String("xml");
+    }
+
+    static bool isTextLike(const QDomNode &node)
+    {
+        return !node.isNull() && (node.isText() || node.isCDATASection());
+    }
+
+    void indent(const QDomNode &node, int depth)
+    {
+        if (!isTextLike(node.previousSibling()))
+            text += QString(depth, QLatin1Char(' '));
+    }
+
+    void lineBreak(const QDomNode &node)
+    {
+        if (!isTextLike(node.nextSibling()))
+            text += QLatin1Char('\n');
+    }
+
+    // Refuses any character that XML does not allow: UTF-8 cannot carry a
+    // lone surrogate, and reading refuses the others.
+    void checked(const QString &s)
+    {
+        if (cm_resources::firstForbiddenCharacter(s) >= 0)
+            ok = false;
+    }
+
+    // Character data as Qt writes it: "<" and "&" always, ">" after "]]";
+    // in attribute values also '"' and the white space that reading would
+    // turn into spaces; a carriage return always, which reading would drop.
+    void escaped(const QString &s, bool attribute)
+    {
+        checked(s);
+        for (int i = 0; i < s.size(); ++i) {
+            const QChar c = s.at(i);
+            if (c == QLatin1Char('<'))
+                text += QLatin1String("&lt;");
+            else if (c == QLatin1Char('&'))
+                text += QLatin1String("&amp;");
+            else if (c == QLatin1Char('>') && i >= 2 && s.at(i - 1) == QLatin1Char(']')
+                     && s.at(i - 2) == QLatin1Char(']'))
+                text += QLatin1String("&gt;");
+            else if (c == QLatin1Char('\r'))
+                text += QLatin1String("&#xd;");
+            else if (attribute && c == QLatin1Char('"'))
+                text += QLatin1String("&quot;");
+            else if (attribute && c == QLatin1Char('\n'))
+                text += QLatin1String("&#xa;");
+            else if (attribute && c == QLatin1Char('\t'))
+                text += QLatin1String("&#x9;");
+            else
+                text += c;
+        }
+    }
+
+    void name(const QString &s)
+    {
+        checked(s);
+        text += s;
+    }
+
+    // An identifier of the document type between quotes that it cannot hold.
+    void quoted(const QString &s)
+    {
+        const QChar quote = s.contains(QLatin1Char('"')) ? QLatin1Char('\'') : QLatin1Char('"');
+        checked(s);
+        text += quote + s + quote;
+    }
+
+    void externalId(const QString &publicId, const QString &systemId)
+    {
+        if (!publicId.isNull()) {
+            text += QLatin1String(" PUBLIC ");
+            quoted(publicId);
+            if (!systemId.isNull()) {
+                text += QLatin1Char(' ');
+                quoted(systemId);
+            }
+        } else if (!systemId.isNull()) {
+            text += QLatin1String(" SYSTEM ");
+            quoted(systemId);
+        }
+    }
+
+    void documentType(const QDomDocumentType &type)
+    {
+        if (type.name().isEmpty())
+            return;
+        // Reading refuses entity declarations; none are written either.
+        if (type.entities().count() > 0) {
+            ok = false;
+            return;
+        }
+        text += QLatin1String("<!DOCTYPE ");
+        name(type.name());
+        externalId(type.publicId(), type.systemId());
+        const QDomNamedNodeMap notations = type.notations();
+        if (notations.count() > 0) {
+            QStringList names;
+            for (int i = 0; i < notations.count(); ++i)
+                names << notations.item(i).nodeName();
+            std::sort(names.begin(), names.end());
+            text += QLatin1String(" [\n");
+            for (const QString &notationName : qAsConst(names)) {
+                const QDomNotation notation = notations.namedItem(notationName).toNotation();
+                text += QLatin1String("<!NOTATION ");
+                name(notationName);
+                if (notation.publicId().isNull() && notation.systemId().isNull())
+                    text += QLatin1String(" SYSTEM \"\"");
+                else
+                    externalId(notation.publicId(), notation.systemId());
+                text += QLatin1String(">\n");
+            }
+            text += QLatin1Char(']');
+        }
+        text += QLatin1String(">\n");
+    }
+
+    void element(const QDomElement &element, int depth)
+    {
+        // Reading refuses deeper files; and the walk recurses per level.
+        if (depth >= cm_resources::maxNesting) {
+            ok = false;
+            return;
+        }
+        indent(element, depth);
+        text += QLatin1Char('<');
+        name(element.tagName());
+
+        static const QStringList formatOrder {cm_resources::docVersionAttribute(),
+                                              cm_resources::versionAttribute(),
+                                              cm_resources::nameAttribute(),
+                                              QStringLiteral("R"),
+                                              QStringLiteral("G"),
+                                              QStringLiteral("B"),
+                                              cm_resources::penStyleAttribute()};
+        const QDomNamedNodeMap attributes = element.attributes();
+        QStringList others;
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QString attributeName = attributes.item(i).nodeName();
+            if (!formatOrder.contains(attributeName))
+                others << attributeName;
+        }
+        std::sort(others.begin(), others.end());
+        for (const QStringList &names : {formatOrder, others}) {
+            for (const QString &attributeName : names) {
+                const QDomAttr attribute = attributes.namedItem(attributeName).toAttr();
+                if (attribute.isNull())
+                    continue;
+                text += QLatin1Char(' ');
+                name(attributeName);
+                text += QLatin1String("=\"");
+                escaped(attribute.value(), true);
+                text += QLatin1Char('"');
+            }
+        }
+
+        if (element.hasChildNodes()) {
+            text += QLatin1Char('>');
+            if (!isTextLike(element.firstChild()))
+                text += QLatin1Char('\n');
+            for (QDomNode child = element.firstChild(); ok && !child.isNull();
+                 child = child.nextSibling())
+                node(child, depth + 1);
+            if (!isTextLike(element.lastChild()))
+                text += QString(depth, QLatin1Char(' '));
+            text += QLatin1String("</");
+            name(element.tagName());
+            text += QLatin1Char('>');
+        } else {
+            text += QLatin1String("/>");
+        }
+        lineBreak(element);
+    }
+
+    void node(const QDomNode &node, int depth)
+    {
+        switch (node.nodeType()) {
+        case QDomNode::ElementNode:
+            element(node.toElement(), depth);
+            break;
+        case QDomNode::TextNode:
+            escaped(node.nodeValue(), false);
+            break;
+        case QDomNode::CDATASectionNode: {
+            // "]]>" would end the section; it is split across two.
+            QString value = node.nodeValue();
+            checked(value);
+            value.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
+            text += QLatin1String("<![CDATA[") + value + QLatin1String("]]>");
+            break;
+        }
+        case QDomNode::CommentNode: {
+            indent(node, depth);
+            const QString value = node.nodeValue();
+            text += QLatin1String("<!--");
+            checked(value);
+            text += value;
+            // "--->" would not be XML.
+            if (value.endsWith(QLatin1Char('-')))
+                text += QLatin1Char(' ');
+            text += QLatin1String("-->");
+            lineBreak(node);
+            break;
+        }
+        case QDomNode::ProcessingInstructionNode: {
+            const QDomProcessingInstruction instruction = node.toProcessingInstruction();
+            if (isXmlDeclaration(node, depth)) {
+                // The text is UTF-8 whatever the file read declared: left as
+                // it was, a file read in another encoding would be read back
+                // in that one, and every character beyond ASCII would change.
+                text += QLatin1String("<?xml version='1.0' encoding='UTF-8'?>\n");
+                break;
+            }
+            text += QLatin1String("<?");
+            name(instruction.target());
+            if (!instruction.data().isEmpty()) {
+                text += QLatin1Char(' ');
+                checked(instruction.data());
+                text += instruction.data();
+            }
+            text += QLatin1String("?>");
+            lineBreak(node);
+            break;
+        }
+        case QDomNode::EntityReferenceNode:
+            text += QLatin1Char('&');
+            name(node.nodeName());
+            text += QLatin1Char(';');
+            break;
+        default:
+            // Nothing else stands in a document's tree (the document type
+            // is written by document()).
+            break;
+        }
+    }
+};
+
+} // namespace
+
+QByteArray resourcesDocumentBytes(const QDomDocument &doc)
+{
+    Serialiser serialiser;
+    serialiser.document(doc);
+    if (!serialiser.ok)
+        return QByteArray();
+    const QByteArray bytes = serialiser.text.toUtf8();
+    // What reading would refuse is not written: the next start would lose
+    // every entry. Judged by the reader itself, whatever a caller's document
+    // held (a name that is no name, a comment with "--"), so that writing
+    // is never stricter than reading, nor more lenient.
+    if (bytes.size() > cm_resources::maxFileSize || !ReadResourcesBytes(bytes).isOk())
+        return QByteArray();
+    return bytes;
+}
+
+bool writeResourcesDocument(const QString &path, const QDomDocument &doc)
+{
+    const QByteArray bytes = resourcesDocumentBytes(doc);
+    return !bytes.isEmpty() && saveResourcesBytes(path, bytes);
+}
+
+bool saveResourcesBytes(const QString &path, const QByteArray &bytes)
+{
+    const SaveTarget target = saveTarget(path);
+    if (!target.allowed)
+        return false;
+
+    QSaveFile file(target.path);
+    // Writing in place would lose the old file to a failure half-way.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The new file keeps the old one's owner, group and permissions: root
+    // saving for a user through sudo must not take the user's file away.
+    // If they cannot be kept, nothing is replaced.
+    if (target.exists) {
+        // Compared with the new file itself: a folder's set-group-ID bit
+        // gives it the folder's group.
+        const struct stat &old = target.status;
+        struct stat made;
+        if (::fstat(file.handle(), &made) != 0
+            || ((made.st_uid != old.st_uid || made.st_gid != old.st_gid)
+                && ::fchown(file.handle(), old.st_uid, old.st_gid) != 0)
+            || ::fchmod(file.handle(), old.st_mode & 07777) != 0) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    // A text shorter than QFileDevice's buffer reaches the disk only at the
+    // flush inside commit(), which ignores the flush's error: on a full disk
+    // it would rename an empty file over the user's. So the bytes are
+    // flushed and synced here, and any error cancels the save.
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0
+        || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace cm_resources

@@ -1,0 +1,326 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+// drawing-resources legibility and render --vision, run as a user runs them.
+
+#include "test_main.h"
+#include "tool_process.h"
+
+#include <COMLegibility.h>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using cm_test::runTool;
+
+class TestToolLegibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void builtInLooks();
+    void json_data();
+    void json();
+    void darkCanvas();
+    void badArguments_data();
+    void badArguments();
+    void suggestionHasNoClash();
+    void suggestionForAFile();
+    void suggestionNotFound();
+    void suggestionUnwritable();
+    void renderVision();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &content);
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void TestToolLegibility::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+}
+
+QString TestToolLegibility::writeFile(const QString &name, const QByteArray &content)
+{
+    const QString path = m_home->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QString();
+    return path;
+}
+
+void TestToolLegibility::builtInLooks()
+{
+    const cm_test::ToolRun run = runTool({QStringLiteral("legibility")}, m_home->path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errors, QString());
+    // The worst first: identical looks, then red against green for deuteranopia.
+    const QStringList lines = run.output.split(QLatin1Char('\n'));
+    const int clashHeader
+        = lines.indexOf(QRegularExpression(QStringLiteral("^Line types that cannot.*")));
+    QVERIFY(clashHeader >= 0);
+    QVERIFY(
+        lines.at(clashHeader + 2)
+            .contains(QRegularExpression(QStringLiteral(
+                "normal +lshaft +#00af00 +DashDotLine +rshaft +#00af00 +DashDotLine +0\\.0$"))));
+    QVERIFY(run.output.contains(QRegularExpression(QStringLiteral(
+        "deuteranopia +signal +#ff0000 +DashDotLine +lshaft +#00af00 +DashDotLine +2\\.1"))));
+    QVERIFY(run.output.contains(QRegularExpression(QStringLiteral("lshaft +#00af00 +2\\.94 : 1"))));
+    QVERIFY(run.output.contains(
+        QStringLiteral("Line clashes: normal 7, protanopia 11, deuteranopia 16, tritanopia 7;")));
+}
+
+void TestToolLegibility::json_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("visions");
+    QTest::newRow("all") << QStringList()
+                         << QStringList {"normal", "protanopia", "deuteranopia", "tritanopia"};
+    QTest::newRow("one") << QStringList {"--vision", "Deuteranopia"}
+                         << QStringList {"deuteranopia"};
+}
+
+void TestToolLegibility::json()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, visions);
+    const cm_test::ToolRun run
+        = runTool(QStringList {QStringLiteral("legibility"), QStringLiteral("--json")} + options,
+                  m_home->path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errors, QString());
+    QJsonParseError error;
+    const QJsonObject report = QJsonDocument::fromJson(run.output.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QStringList reported;
+    for (const QJsonValue &vision : report.value(QStringLiteral("visions")).toArray())
+        reported << vision.toString();
+    QCOMPARE(reported, visions);
+    QCOMPARE(report.value(QStringLiteral("lineDistances")).toArray().size(), visions.size());
+    const QJsonArray findings = report.value(QStringLiteral("findings")).toArray();
+    QVERIFY(!findings.isEmpty());
+    for (const QJsonValue &value : findings) {
+        const QJsonObject finding = value.toObject();
+        if (finding.contains(QStringLiteral("vision")))
+            QVERIFY(visions.contains(finding.value(QStringLiteral("vision")).toString()));
+    }
+    const QJsonObject first = findings.first().toObject();
+    QCOMPARE(first.value(QStringLiteral("kind")).toString(), QStringLiteral("line-clash"));
+    QCOMPARE(first.value(QStringLiteral("deltaE")).toDouble(), 0.0);
+    QCOMPARE(report.value(QStringLiteral("lineClashes"))
+                 .toObject()
+                 .value(QStringLiteral("deuteranopia"))
+                 .toInt(),
+             16);
+}
+
+void TestToolLegibility::darkCanvas()
+{
+    const cm_test::ToolRun run
+        = runTool({QStringLiteral("legibility"), QStringLiteral("--json"),
+                   QStringLiteral("--background"), QStringLiteral("#000000")},
+                  m_home->path());
+    QCOMPARE(run.exitCode, 1);
+    bool blackLine = false;
+    const QJsonArray findings = QJsonDocument::fromJson(run.output.toUtf8())
+                                    .object()
+                                    .value(QStringLiteral("findings"))
+                                    .toArray();
+    for (const QJsonValue &value : findings) {
+        const QJsonObject finding = value.toObject();
+        if (finding.value(QStringLiteral("kind")).toString()
+            == QLatin1String("line-low-contrast")) {
+            // The green lines are fine on black; the black one is not.
+            QVERIFY(finding.value(QStringLiteral("key")).toString() != QLatin1String("lshaft"));
+            blackLine
+                |= finding.value(QStringLiteral("key")).toString() == QLatin1String("undefined");
+        }
+    }
+    QVERIFY(blackLine);
+}
+
+void TestToolLegibility::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("vision") << QStringList {"--vision", "deutan"} << "bad VISION 'deutan'";
+    QTest::newRow("threshold zero") << QStringList {"--threshold", "0"} << "bad DE '0'";
+    QTest::newRow("threshold text") << QStringList {"--threshold", "ten"} << "bad DE 'ten'";
+    QTest::newRow("background") << QStringList {"--background", "red"} << "bad COLOUR 'red'";
+    QTest::newRow("output alone") << QStringList {"--output", "x.ZEBResources"}
+                                  << "--output needs --suggest";
+    QTest::newRow("missing file") << QStringList {"--file", "none.ZEBResources"}
+                                  << "none.ZEBResources";
+    QTest::newRow("argument") << QStringList {"extra"} << "unexpected argument 'extra'";
+}
+
+void TestToolLegibility::badArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const cm_test::ToolRun run
+        = runTool(QStringList {QStringLiteral("legibility")} + arguments, m_home->path());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.output, QString());
+    QVERIFY2(run.errors.startsWith(QStringLiteral("drawing-resources legibility: ")),
+             qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+    QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+}
+
+void TestToolLegibility::suggestionHasNoClash()
+{
+    // The user's file keeps what it holds besides the line looks.
+    QVERIFY(
+        !writeFile(QStringLiteral(".ZEBResources"),
+                   "<!DOCTYPE RESOURCES>\n<RESOURCES VERSION=\"x\" DOC_VERSION=\"1\">\n"
+                   " <CATEGORY_COLOR>\n  <CATEGORY NAME=\"lib07\" R=\"30\" G=\"144\" B=\"255\"/>\n"
+                   " </CATEGORY_COLOR>\n <LINE_COLOR>\n"
+                   "  <LINE NAME=\"rope\" R=\"0\" G=\"175\" B=\"0\" PEN_STYLE=\"4\"/>\n"
+                   "  <LINE NAME=\"rope\" R=\"0\" G=\"175\" B=\"0\" PEN_STYLE=\"4\"/>\n"
+                   " </LINE_COLOR>\n</RESOURCES>\n")
+             .isEmpty());
+    const QString output = m_home->filePath(QStringLiteral("suggested.ZEBResources"));
+    const cm_test::ToolRun suggest
+        = runTool({QStringLiteral("legibility"), QStringLiteral("--suggest"),
+                   QStringLiteral("--output"), output},
+                  m_home->path());
+    QCOMPARE(suggest.exitCode, 0);
+    QCOMPARE(suggest.errors, QString());
+    QVERIFY(suggest.output.startsWith(QStringLiteral("# ")));
+    const QStringList commands = suggest.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+    QVERIFY(!commands.isEmpty());
+    for (const QString &command : commands)
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral(
+                         "^drawing-resources set-line [A-Za-z0-9]+ '#[0-9a-f]{6}' [A-Za-z]+$"))
+                     .match(command)
+                     .hasMatch(),
+                 qPrintable(command));
+    // rshaft and rope shared lshaft's look: at least two of the three move.
+    QVERIFY(suggest.output.contains(QStringLiteral(" rope ")));
+
+    const cm_test::ToolRun check
+        = runTool({QStringLiteral("legibility"), QStringLiteral("--file"), output}, m_home->path());
+    QCOMPARE(check.exitCode, 0);
+    QVERIFY(
+        check.output.contains(QStringLiteral("Line clashes: normal 0, protanopia 0, deuteranopia "
+                                             "0, tritanopia 0; low-contrast lines: 0;")));
+    QFile written(output);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    QVERIFY(text.contains("NAME=\"lib07\""));
+    QCOMPARE(text.count("NAME=\"rope\""), 1);
+
+    // Applying the printed commands gives the same verdict.
+    for (const QString &command : commands) {
+        QStringList words = command.split(QLatin1Char(' '));
+        words.removeFirst();
+        words[2].remove(QLatin1Char('\''));
+        QCOMPARE(runTool(words, m_home->path()).exitCode, 0);
+    }
+    QCOMPARE(runTool({QStringLiteral("legibility")}, m_home->path()).exitCode, 0);
+}
+
+void TestToolLegibility::suggestionForAFile()
+{
+    // The printed commands edit the checked file, quoted for the shell.
+    const QString path
+        = writeFile(QStringLiteral("colleague's.ZEBResources"),
+                    "<!DOCTYPE RESOURCES>\n<RESOURCES VERSION=\"x\" DOC_VERSION=\"1\">\n"
+                    " <LINE_COLOR>\n"
+                    "  <LINE NAME=\"hflow\" R=\"0\" G=\"175\" B=\"0\" PEN_STYLE=\"1\"/>\n"
+                    " </LINE_COLOR>\n</RESOURCES>\n");
+    QVERIFY(!path.isEmpty());
+    const cm_test::ToolRun suggest = runTool(
+        {QStringLiteral("legibility"), QStringLiteral("--suggest"), QStringLiteral("--file"), path},
+        m_home->path());
+    QCOMPARE(suggest.exitCode, 0);
+    QString script = suggest.output;
+    script.replace(QStringLiteral("drawing-resources set-line --file "),
+                   QStringLiteral("'" CM_DRAWING_RESOURCES_TOOL "' set-line --file "));
+    QCOMPARE(script.count(QStringLiteral(" set-line --file ")),
+             suggest.output.count(QStringLiteral("\n")) - 1);
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_home->path());
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-e"), QStringLiteral("-c"), script});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitCode(), 0);
+    // The file now passes; the user's own file was never written.
+    QCOMPARE(runTool({QStringLiteral("legibility"), QStringLiteral("--file"), path}, m_home->path())
+                 .exitCode,
+             0);
+    QVERIFY(!QFile::exists(m_home->filePath(QStringLiteral(".ZEBResources"))));
+}
+
+void TestToolLegibility::suggestionNotFound()
+{
+    const cm_test::ToolRun run = runTool({QStringLiteral("legibility"), QStringLiteral("--suggest"),
+                                          QStringLiteral("--threshold"), QStringLiteral("60")},
+                                         m_home->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.errors.contains(QStringLiteral("no line colours found")));
+    QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+}
+
+void TestToolLegibility::suggestionUnwritable()
+{
+    const QString output
+        = m_home->filePath(QStringLiteral("no-such-folder/suggested.ZEBResources"));
+    const cm_test::ToolRun run = runTool({QStringLiteral("legibility"), QStringLiteral("--suggest"),
+                                          QStringLiteral("--output"), output},
+                                         m_home->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.errors.startsWith(QStringLiteral("drawing-resources legibility: cannot write ")));
+    QCOMPARE(run.output, QString());
+}
+
+void TestToolLegibility::renderVision()
+{
+    const QString normal = m_home->filePath(QStringLiteral("normal.png"));
+    const QString seen = m_home->filePath(QStringLiteral("deuteranopia.png"));
+    QCOMPARE(runTool({QStringLiteral("render"), normal}, m_home->path()).exitCode, 0);
+    const cm_test::ToolRun run = runTool({QStringLiteral("render"), QStringLiteral("--vision"),
+                                          QStringLiteral("deuteranopia"), seen},
+                                         m_home->path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QString());
+    const QImage before(normal);
+    const QImage after(seen);
+    QCOMPARE(after.size(), before.size());
+    // Every pixel as deuteranopia sees it, red and green lines alike.
+    const QImage expected = COMLegibility::simulate(before, COMLegibility::Vision::Deuteranopia);
+    for (int y = 0; y < before.height(); y += 3) {
+        for (int x = 0; x < before.width(); x += 3)
+            QCOMPARE(after.pixel(x, y) | 0xff000000u, expected.pixel(x, y) | 0xff000000u);
+    }
+    QVERIFY(after != before);
+
+    const cm_test::ToolRun bad = runTool(
+        {QStringLiteral("render"), QStringLiteral("--vision"), QStringLiteral("all"), seen},
+        m_home->path());
+    QCOMPARE(bad.exitCode, 2);
+    QVERIFY(bad.errors.contains(QStringLiteral("bad VISION 'all'")));
+    const cm_test::ToolRun svg
+        = runTool({QStringLiteral("render"), QStringLiteral("--vision"),
+                   QStringLiteral("tritanopia"), m_home->filePath(QStringLiteral("sheet.svg"))},
+                  m_home->path());
+    QCOMPARE(svg.exitCode, 2);
+    QVERIFY(!QFile::exists(m_home->filePath(QStringLiteral("sheet.svg"))));
+}
+
+CM_TEST_MAIN(TestToolLegibility)
+#include "tst_tool_legibility.moc"

@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+// drawing-resources monitor, through the built executable: it follows the
+// user's file and prints one line per changed key until it is stopped.
+
+#include "COMResourcesReader.h"
+#include "resources_test_util.h"
+#include "test_main.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+using cm_test::writeBytes;
+
+namespace {
+
+QByteArray fileWith(const char *lib07, const char *hflowPenStyle)
+{
+    return QByteArray("<RESOURCES>\n <CATEGORY_COLOR>\n  <CATEGORY NAME=\"lib07\" ") + lib07
+        + "/>\n </CATEGORY_COLOR>\n <LINE_COLOR>\n"
+          "  <LINE NAME=\"hflow\" R=\"0\" G=\"0\" B=\"255\" PEN_STYLE=\""
+        + hflowPenStyle + "\"/>\n </LINE_COLOR>\n</RESOURCES>\n";
+}
+
+// Replaces the file as an editor or the tool does: a new file renamed over
+// the old one.
+bool replaceFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
+        && file.commit();
+}
+
+class Monitor
+{
+public:
+    explicit Monitor(const QString &home)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        m_process.setProcessEnvironment(environment);
+        m_process.setWorkingDirectory(home);
+        m_process.start(QStringLiteral(CM_DRAWING_RESOURCES_TOOL), {QStringLiteral("monitor")});
+    }
+    ~Monitor()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    bool started() { return m_process.waitForStarted(); }
+
+    // The monitor may not follow the file yet, or may read it only after
+    // a first write: the file flips between two contents until the monitor
+    // prints, and ends as `settled` once the monitor surely follows it.
+    bool settle(const QString &path, const QByteArray &settled, const QByteArray &other)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        bool otherWritten = false;
+        bool printed = false;
+        while (!printed && timer.elapsed() < 20000) {
+            otherWritten = !otherWritten;
+            if (!replaceFile(path, otherWritten ? other : settled))
+                return false;
+            read(1000);
+            printed = !m_lines.isEmpty();
+        }
+        m_lines.clear();
+        m_output.clear();
+        if (!printed)
+            return false;
+        return !otherWritten || (replaceFile(path, settled) && waitForLines(1).size() == 1);
+    }
+
+    QStringList linesAfterWriting(const QString &path, const QByteArray &content, int lines)
+    {
+        if (!replaceFile(path, content))
+            return {QStringLiteral("cannot write the file")};
+        return waitForLines(lines);
+    }
+
+    QStringList waitForLines(int lines)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_lines.size() < lines && timer.elapsed() < 20000)
+            read(500);
+        const QStringList seen = m_lines;
+        m_lines.clear();
+        m_output.clear();
+        return seen;
+    }
+
+    QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+
+private:
+    void read(int ms)
+    {
+        m_process.waitForReadyRead(ms);
+        m_output += m_process.readAllStandardOutput();
+        m_lines = QString::fromUtf8(m_output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QProcess m_process;
+    QByteArray m_output;
+    QStringList m_lines;
+};
+
+} // namespace
+
+class TestToolMonitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printsEveryChange()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString path = QDir(home.path()).filePath(QStringLiteral(".ZEBResources"));
+        const QByteArray initial = fileWith("R=\"1\" G=\"2\" B=\"3\"", "1");
+        const QByteArray changedColour = fileWith("R=\"16\" G=\"32\" B=\"48\"", "1");
+        QVERIFY(writeBytes(path, initial));
+
+        Monitor monitor(home.path());
+        QVERIFY(monitor.started());
+        // hflow's look stays SolidLine blue: only lib07 changes.
+        QVERIFY(monitor.settle(path, initial, changedColour));
+        QCOMPARE(monitor.linesAfterWriting(path, changedColour, 1),
+                 QStringList {QStringLiteral("lib07: #010203 -> #102030")});
+        QCOMPARE(monitor.linesAfterWriting(path, fileWith("R=\"16\" G=\"32\" B=\"48\"", "2"), 1),
+                 QStringList {QStringLiteral("hflow: #0000ff SolidLine -> #0000ff DashLine")});
+
+        // A file the library refuses changes nothing and is reported.
+        const QByteArray broken = "<RESOURCES>\n";
+        QVERIFY(replaceFile(path, broken));
+        QElapsedTimer timer;
+        timer.start();
+        QString errors;
+        while (!errors.contains(QLatin1Char('\n')) && timer.elapsed() < 20000) {
+            QTest::qWait(100);
+            errors += monitor.errors();
+        }
+        const RESOURCES_READ_RESULT verdict = ReadResourcesBytes(broken);
+        QCOMPARE(errors,
+                 QStringLiteral("drawing-resources monitor: %1:%2:%3: is not well-formed "
+                                "XML: %4; the whole file is ignored (the values stay as "
+                                "they were)\n")
+                     .arg(path)
+                     .arg(verdict.line)
+                     .arg(verdict.column)
+                     .arg(verdict.message.chopped(1)));
+
+        // The file gone: every key back to its built-in value, line types
+        // first, as show lists them.
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(monitor.waitForLines(2),
+                 (QStringList {QStringLiteral("hflow: #0000ff DashLine -> #0000ff SolidLine"),
+                               QStringLiteral("lib07: #102030 -> #cc3333")}));
+        QVERIFY(monitor.running());
+    }
+};
+
+CM_TEST_MAIN(TestToolMonitor)
+#include "tst_tool_monitor.moc"

@@ -1,0 +1,687 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+// The settings page on the offscreen platform, through its public
+// interface and its children found by object name: edits, reset, undo and
+// redo, Apply, Save, Revert, a refused file, the filter and the keyboard.
+
+#include "resources_test_util.h"
+#include "widget_test_main.h"
+
+#include <COMDrawingResources.h>
+#include <COMLegibility.h>
+#include <COMResourcesEditor.h>
+#include <COMResourcesReader.h>
+
+#include <QComboBox>
+#include <QDomDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+
+using cm_test::readBytes;
+using cm_test::userResourcesPath;
+using cm_test::writeBytes;
+
+namespace {
+
+// A page whose colour "dialog" answers with a colour set beforehand.
+class ScriptedEditor : public COMResourcesEditor
+{
+public:
+    QColor answer;
+    QColor asked;
+    int questions = 0;
+
+protected:
+    QColor chooseColor(const QColor &initial, const QString &) override
+    {
+        ++questions;
+        asked = initial;
+        return answer;
+    }
+};
+
+// A user's file with entries and elements of its own that a save must keep.
+const QByteArray userFile = "<!DOCTYPE RESOURCES>\n"
+                            "<RESOURCES DOC_VERSION=\"1\" VERSION=\"host 2\">\n"
+                            " <CATEGORY_COLOR>\n"
+                            "  <CATEGORY NAME=\"lib07\" R=\"1\" G=\"2\" B=\"3\" NOTE=\"mine\"/>\n"
+                            "  <CATEGORY NAME=\"mycat\" R=\"4\" G=\"5\" B=\"6\"/>\n"
+                            " </CATEGORY_COLOR>\n"
+                            " <LINE_COLOR>\n"
+                            "  <LINE NAME=\"hflow\" R=\"0\" G=\"128\" B=\"128\" PEN_STYLE=\"2\"/>\n"
+                            "  <LINE NAME=\"mypipe\" R=\"10\" G=\"20\" B=\"30\" PEN_STYLE=\"3\"/>\n"
+                            " </LINE_COLOR>\n"
+                            " <OWN KEEP=\"yes\"><DEEPER/></OWN>\n"
+                            "</RESOURCES>\n";
+
+template<typename T> T *child(QWidget *editor, const QString &name)
+{
+    T *found = editor->findChild<T *>(name);
+    if (!found)
+        qWarning("no child named %s", qPrintable(name));
+    return found;
+}
+
+QColor builtInLineColour(const QString &key)
+{
+    return COMDrawingResources::getInstance()->getDefaultLineLook(key)->color;
+}
+
+// The first colour other than the canvas's along the middle of a row's
+// sample (a dotted line has gaps).
+QColor sampleColour(QWidget *editor, const QString &key)
+{
+    const QLabel *sample = child<QLabel>(editor, QStringLiteral("lineSample_") + key);
+    const QImage image = sample->pixmap(Qt::ReturnByValue).toImage();
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor colour = image.pixelColor(x, image.height() / 2);
+        if (colour != QColor(Qt::white))
+            return colour;
+    }
+    return QColor(Qt::white);
+}
+
+QString markOf(QWidget *editor, const QString &key)
+{
+    return child<QLabel>(editor, QStringLiteral("lineMark_") + key)->text();
+}
+
+// The entries of one section of a file, as "NAME R G B [PEN_STYLE]".
+QStringList entriesOf(const QByteArray &bytes, const QString &entryTag)
+{
+    QDomDocument doc;
+    if (!doc.setContent(bytes))
+        return {QStringLiteral("not XML")};
+    QStringList entries;
+    const QDomNodeList nodes = doc.elementsByTagName(entryTag);
+    for (int i = 0; i < nodes.count(); ++i) {
+        const QDomElement e = nodes.item(i).toElement();
+        QString text = e.attribute(QStringLiteral("NAME")) + QLatin1Char(' ')
+            + e.attribute(QStringLiteral("R")) + QLatin1Char(' ') + e.attribute(QStringLiteral("G"))
+            + QLatin1Char(' ') + e.attribute(QStringLiteral("B"));
+        if (e.hasAttribute(QStringLiteral("PEN_STYLE")))
+            text += QLatin1Char(' ') + e.attribute(QStringLiteral("PEN_STYLE"));
+        entries << text;
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestResourcesEditor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QFile::remove(userResourcesPath());
+        QVERIFY(writeBytes(userResourcesPath(), userFile));
+    }
+
+    void showsTheFileOverTheBuiltInValues()
+    {
+        ScriptedEditor editor;
+        QVERIFY(!editor.isFileRefused());
+        QVERIFY(!editor.isModified());
+        // Built-in keys first, in their order, then what the file adds.
+        QCOMPARE(editor.lineTypes().mid(0, 16), COMDrawingResources::getInstance()->getLineList());
+        QCOMPARE(editor.lineTypes().mid(16), QStringList {QStringLiteral("mypipe")});
+        QCOMPARE(editor.categories().size(), 73);
+        QCOMPARE(editor.categories().last(), QStringLiteral("mycat"));
+        QCOMPARE(editor.lineColor(QStringLiteral("hflow")), QColor(0, 128, 128));
+        QCOMPARE(editor.linePenStyle(QStringLiteral("hflow")), Qt::DashLine);
+        QCOMPARE(editor.categoryColor(QStringLiteral("lib07")), QColor(1, 2, 3));
+        // Marked as show marks them: differs from the built-in value, or has none.
+        QCOMPARE(markOf(&editor, QStringLiteral("hflow")), QStringLiteral("*"));
+        QCOMPARE(markOf(&editor, QStringLiteral("mypipe")), QStringLiteral("*"));
+        QCOMPARE(markOf(&editor, QStringLiteral("signal")), QString());
+        QCOMPARE(sampleColour(&editor, QStringLiteral("hflow")), QColor(0, 128, 128));
+        QVERIFY(child<QToolButton>(&editor, QStringLiteral("lineReset_hflow"))->isEnabled());
+        QVERIFY(!child<QToolButton>(&editor, QStringLiteral("lineReset_signal"))->isEnabled());
+        // A key without a built-in look has nothing to go back to.
+        QVERIFY(!child<QToolButton>(&editor, QStringLiteral("lineReset_mypipe"))->isEnabled());
+        QVERIFY(child<QLabel>(&editor, QStringLiteral("lineGlyphs_hflow"))
+                    ->pixmap(Qt::ReturnByValue)
+                    .toImage()
+                    .width()
+                > 0);
+    }
+
+    void editColourAndPenStyle_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("built-in, no entry") << QStringLiteral("signal");
+        QTest::newRow("built-in, in the file") << QStringLiteral("hflow");
+        QTest::newRow("added by the file") << QStringLiteral("mypipe");
+    }
+
+    void editColourAndPenStyle()
+    {
+        QFETCH(QString, key);
+        ScriptedEditor editor;
+        QSignalSpy modified(&editor, &COMResourcesEditor::modifiedChanged);
+        const QColor before = editor.lineColor(key);
+        const Qt::PenStyle styleBefore = editor.linePenStyle(key);
+
+        editor.answer = QColor(18, 171, 52);
+        QTest::mouseClick(child<QPushButton>(&editor, QStringLiteral("lineColour_") + key),
+                          Qt::LeftButton);
+        QCOMPARE(editor.questions, 1);
+        QCOMPARE(editor.asked, before);
+        QCOMPARE(editor.lineColor(key), QColor(18, 171, 52));
+        QCOMPARE(sampleColour(&editor, key), QColor(18, 171, 52));
+        QCOMPARE(markOf(&editor, key), QStringLiteral("*"));
+        QVERIFY(editor.isModified());
+        QCOMPARE(modified.count(), 1);
+
+        QComboBox *penStyle = child<QComboBox>(&editor, QStringLiteral("linePenStyle_") + key);
+        // Every style is offered as a drawing of it.
+        QVERIFY(penStyle->count() >= 6);
+        for (int i = 0; i < penStyle->count(); ++i)
+            QVERIFY(!penStyle->itemIcon(i).isNull());
+        penStyle->setCurrentIndex(penStyle->findData(int(Qt::DashDotDotLine)));
+        QCOMPARE(editor.linePenStyle(key), Qt::DashDotDotLine);
+        QCOMPARE(editor.undoStack()->count(), 2);
+
+        // Undo and redo, each step by itself.
+        editor.undoStack()->undo();
+        QCOMPARE(editor.linePenStyle(key), styleBefore);
+        QCOMPARE(editor.lineColor(key), QColor(18, 171, 52));
+        QCOMPARE(penStyle->currentData().toInt(), int(styleBefore));
+        editor.undoStack()->undo();
+        QCOMPARE(editor.lineColor(key), before);
+        QCOMPARE(sampleColour(&editor, key), before);
+        QVERIFY(!editor.isModified());
+        editor.undoStack()->redo();
+        editor.undoStack()->redo();
+        QCOMPARE(editor.lineColor(key), QColor(18, 171, 52));
+        QCOMPARE(editor.linePenStyle(key), Qt::DashDotDotLine);
+        QCOMPARE(modified.count(), 3);
+
+        // A cancelled dialog changes nothing.
+        editor.answer = QColor();
+        QTest::mouseClick(child<QPushButton>(&editor, QStringLiteral("lineColour_") + key),
+                          Qt::LeftButton);
+        QCOMPARE(editor.undoStack()->count(), 2);
+    }
+
+    void previewDrawsThePageValues()
+    {
+        QFile::remove(userResourcesPath());
+        ScriptedEditor editor;
+        editor.resize(1000, 600);
+        editor.show();
+        QWidget *preview = child<QWidget>(&editor, QStringLiteral("preview"));
+        const auto shows = [preview](const QColor &colour) {
+            const QImage image = preview->grab().toImage();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) == colour)
+                        return true;
+                }
+            }
+            return false;
+        };
+        // hflow joins two icons; lib13 fills one.
+        const QColor line(3, 200, 90);
+        const QColor icon(200, 3, 90);
+        QVERIFY(!shows(line));
+        QVERIFY(!shows(icon));
+        QVERIFY(editor.setLineColor(QStringLiteral("hflow"), line));
+        QVERIFY(editor.setCategoryColor(QStringLiteral("lib13"), icon));
+        QVERIFY(shows(line));
+        QVERIFY(shows(icon));
+        editor.undoStack()->undo();
+        QVERIFY(!shows(icon));
+    }
+
+    void resetOne()
+    {
+        ScriptedEditor editor;
+        const QString key = QStringLiteral("hflow");
+        QTest::mouseClick(child<QToolButton>(&editor, QStringLiteral("lineReset_") + key),
+                          Qt::LeftButton);
+        QCOMPARE(editor.lineColor(key), builtInLineColour(key));
+        QCOMPARE(editor.linePenStyle(key),
+                 COMDrawingResources::getInstance()->getDefaultLineLook(key)->penStyle);
+        QCOMPARE(markOf(&editor, key), QString());
+        QVERIFY(!child<QToolButton>(&editor, QStringLiteral("lineReset_") + key)->isEnabled());
+        QVERIFY(editor.isModified());
+
+        QTest::mouseClick(child<QToolButton>(&editor, QStringLiteral("categoryReset_lib07")),
+                          Qt::LeftButton);
+        QCOMPARE(
+            editor.categoryColor(QStringLiteral("lib07")),
+            *COMDrawingResources::getInstance()->getDefaultCategoryColor(QStringLiteral("lib07")));
+        QVERIFY(!editor.resetLineLook(QStringLiteral("mypipe")));
+
+        editor.undoStack()->undo();
+        editor.undoStack()->undo();
+        QCOMPARE(editor.lineColor(key), QColor(0, 128, 128));
+        QCOMPARE(editor.categoryColor(QStringLiteral("lib07")), QColor(1, 2, 3));
+        QVERIFY(!editor.isModified());
+    }
+
+    void saveAfterResetAndRepeats()
+    {
+        // hflow twice: the later entry is the one that wins.
+        QByteArray repeated = userFile;
+        repeated.replace("  <LINE NAME=\"mypipe\"",
+                         "  <LINE NAME=\"hflow\" R=\"1\" G=\"1\" B=\"1\" PEN_STYLE=\"1\"/>\n"
+                         "  <LINE NAME=\"mypipe\"");
+        QVERIFY(writeBytes(userResourcesPath(), repeated));
+        ScriptedEditor editor;
+        QCOMPARE(editor.lineColor(QStringLiteral("hflow")), QColor(1, 1, 1));
+        QVERIFY(editor.setLineColor(QStringLiteral("hflow"), QColor(40, 50, 60)));
+        QVERIFY(editor.resetCategoryColor(QStringLiteral("lib07")));
+        QVERIFY(editor.save());
+        const QByteArray written = readBytes(userResourcesPath());
+        QCOMPARE(entriesOf(written, QStringLiteral("LINE")),
+                 (QStringList {QStringLiteral("mypipe 10 20 30 3"),
+                               QStringLiteral("hflow 40 50 60 1")}));
+        // The reset key's entry is gone, and so its built-in colour applies.
+        QCOMPARE(entriesOf(written, QStringLiteral("CATEGORY")),
+                 QStringList {QStringLiteral("mycat 4 5 6")});
+        ScriptedEditor again;
+        QCOMPARE(again.lineColor(QStringLiteral("hflow")), QColor(40, 50, 60));
+        QCOMPARE(
+            again.categoryColor(QStringLiteral("lib07")),
+            *COMDrawingResources::getInstance()->getBuiltinCategoryColor(QStringLiteral("lib07")));
+    }
+
+    void saveAsAnotherFile()
+    {
+        ScriptedEditor editor;
+        QTemporaryDir folder;
+        const QString other = folder.filePath(QStringLiteral("colleague.xml"));
+        QVERIFY(editor.setLineColor(QStringLiteral("rope"), QColor(2, 4, 8)));
+        // A place that cannot be written: nothing changes, and the page says so.
+        const QString nowhere = folder.filePath(QStringLiteral("no-such-folder/x.xml"));
+        QVERIFY(!editor.saveAs(nowhere));
+        QCOMPARE(editor.resourcesFilePath(), userResourcesPath());
+        QVERIFY(editor.isModified());
+        QVERIFY(child<QLabel>(&editor, QStringLiteral("statusText"))->text().contains(nowhere));
+        QVERIFY(editor.saveAs(other));
+        QCOMPARE(editor.resourcesFilePath(), other);
+        QCOMPARE(readBytes(userResourcesPath()), userFile);
+        QVERIFY(ReadResourcesFile(other).isOk());
+        ScriptedEditor opened;
+        opened.setResourcesFilePath(other);
+        QCOMPARE(opened.lineColor(QStringLiteral("rope")), QColor(2, 4, 8));
+        QCOMPARE(opened.lineColor(QStringLiteral("mypipe")), QColor(10, 20, 30));
+    }
+
+    void legibilityFindings()
+    {
+        QFile::remove(userResourcesPath());
+        ScriptedEditor editor;
+        // The built-in lshaft and rshaft share colour and pen style.
+        const auto clashes = [&editor] {
+            int found = 0;
+            for (const COMLegibility::Finding &f : editor.legibilityReport().findings) {
+                const QSet<QString> pair {f.firstKey, f.secondKey};
+                if (f.kind == COMLegibility::FindingKind::LineClash
+                    && f.vision == COMLegibility::Vision::Normal
+                    && pair == QSet<QString> {QStringLiteral("lshaft"), QStringLiteral("rshaft")})
+                    ++found;
+            }
+            return found;
+        };
+        QCOMPARE(clashes(), 1);
+        QLabel *findings = child<QLabel>(&editor, QStringLiteral("lineFindings_rshaft"));
+        QVERIFY(!findings->text().isEmpty());
+        QVERIFY(findings->toolTip().contains(
+            COMDrawingResources::getLineTypeDesc(QStringLiteral("lshaft"))));
+        QVERIFY(editor.setLineColor(QStringLiteral("rshaft"), QColor(0, 0, 0)));
+        QCOMPARE(clashes(), 0);
+        QTRY_VERIFY(!findings->toolTip().contains(
+            COMDrawingResources::getLineTypeDesc(QStringLiteral("lshaft"))));
+
+        // A category too faint on the white canvas is marked on its chip.
+        QPushButton *chip = child<QPushButton>(&editor, QStringLiteral("categoryColour_lib04"));
+        QVERIFY(chip->text().contains(QChar(0x26A0)));
+        QVERIFY(editor.setCategoryColor(QStringLiteral("lib04"), QColor(0, 90, 0)));
+        QTRY_VERIFY(!chip->text().contains(QChar(0x26A0)));
+    }
+
+    void simulatedVision_data()
+    {
+        QTest::addColumn<int>("vision");
+        QTest::newRow("protanopia") << int(COMLegibility::Vision::Protanopia);
+        QTest::newRow("deuteranopia") << int(COMLegibility::Vision::Deuteranopia);
+        QTest::newRow("tritanopia") << int(COMLegibility::Vision::Tritanopia);
+    }
+
+    void simulatedVision()
+    {
+        QFETCH(int, vision);
+        const auto seenAs = COMLegibility::Vision(vision);
+        QFile::remove(userResourcesPath());
+        ScriptedEditor editor;
+        QComboBox *chooser = child<QComboBox>(&editor, QStringLiteral("visionChooser"));
+        const QColor red = editor.lineColor(QStringLiteral("signal"));
+        QCOMPARE(sampleColour(&editor, QStringLiteral("signal")), red);
+        chooser->setCurrentIndex(chooser->findData(vision));
+        QCOMPARE(editor.simulatedVision(), seenAs);
+        // Drawn as seen; the value itself stays.
+        QCOMPARE(sampleColour(&editor, QStringLiteral("signal")),
+                 COMLegibility::simulate(red, seenAs));
+        QCOMPARE(editor.lineColor(QStringLiteral("signal")), red);
+        QVERIFY(!editor.isModified());
+        editor.setSimulatedVision(COMLegibility::Vision::Normal);
+        QCOMPARE(chooser->currentData().toInt(), int(COMLegibility::Vision::Normal));
+        QCOMPARE(sampleColour(&editor, QStringLiteral("signal")), red);
+    }
+
+    void followsTheUserFile()
+    {
+        COMDrawingResources *registry = COMDrawingResources::getInstance();
+        registry->setFollowingResourcesFile(true);
+        ScriptedEditor editor;
+        const auto replaceFile = [](const QByteArray &bytes) {
+            QSaveFile file(userResourcesPath());
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+                && file.commit();
+        };
+        QByteArray changed = userFile;
+        changed.replace("G=\"128\"", "G=\"77\"");
+        QVERIFY(replaceFile(changed));
+        QTRY_COMPARE(editor.lineColor(QStringLiteral("hflow")), QColor(0, 77, 128));
+        QVERIFY(!editor.isModified());
+
+        // Unsaved edits are not thrown away: a notice offers the reload.
+        QVERIFY(editor.setLineColor(QStringLiteral("signal"), QColor(1, 2, 3)));
+        changed.replace("G=\"77\"", "G=\"66\"");
+        QVERIFY(replaceFile(changed));
+        QWidget *notice = child<QWidget>(&editor, QStringLiteral("fileChangedBanner"));
+        QTRY_VERIFY(!notice->isHidden());
+        QCOMPARE(editor.lineColor(QStringLiteral("hflow")), QColor(0, 77, 128));
+        QTest::mouseClick(child<QPushButton>(&editor, QStringLiteral("reloadButton")),
+                          Qt::LeftButton);
+        QCOMPARE(editor.lineColor(QStringLiteral("hflow")), QColor(0, 66, 128));
+        QVERIFY(notice->isHidden());
+
+        // The page's own save is no change from elsewhere.
+        QVERIFY(editor.setLineColor(QStringLiteral("signal"), QColor(1, 2, 3)));
+        QVERIFY(editor.save());
+        QTest::qWait(300);
+        QVERIFY(notice->isHidden());
+        QCOMPARE(editor.undoStack()->count(), 1);
+        registry->setFollowingResourcesFile(false);
+        // Put the registry back on the file that the other tests start from.
+        QVERIFY(writeBytes(userResourcesPath(), userFile));
+        registry->resetResources();
+        QDomDocument doc;
+        QVERIFY(registry->readResourcesFile(doc));
+        registry->setResources(doc);
+    }
+
+    void undoAndRedoKeys()
+    {
+        ScriptedEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QVERIFY(editor.setCategoryColor(QStringLiteral("lib01"), QColor(9, 9, 9)));
+        QWidget *focus = child<QPushButton>(&editor, QStringLiteral("lineColour_signal"));
+        focus->setFocus();
+        QTest::keySequence(focus, QKeySequence::Undo);
+        QCOMPARE(
+            editor.categoryColor(QStringLiteral("lib01")),
+            *COMDrawingResources::getInstance()->getDefaultCategoryColor(QStringLiteral("lib01")));
+        QTest::keySequence(focus, QKeySequence::Redo);
+        QCOMPARE(editor.categoryColor(QStringLiteral("lib01")), QColor(9, 9, 9));
+    }
+
+    void saveKeepsWhatItDoesNotEdit()
+    {
+        ScriptedEditor editor;
+        QSignalSpy saved(&editor, &COMResourcesEditor::saved);
+        QVERIFY(editor.setLineColor(QStringLiteral("hflow"), QColor(200, 100, 50)));
+        QVERIFY(editor.setLinePenStyle(QStringLiteral("signal"), Qt::DashLine));
+        QVERIFY(editor.setCategoryColor(QStringLiteral("lib07"), QColor(7, 8, 9)));
+        editor.answer = QColor(33, 33, 33);
+        QTest::mouseClick(child<QPushButton>(&editor, QStringLiteral("categoryColour_lib33")),
+                          Qt::LeftButton);
+        QCOMPARE(editor.categoryColor(QStringLiteral("lib33")), QColor(33, 33, 33));
+        QTest::mouseClick(child<QPushButton>(&editor, QStringLiteral("saveButton")),
+                          Qt::LeftButton);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.first().first().toString(), userResourcesPath());
+        QVERIFY(!editor.isModified());
+        QVERIFY(!child<QPushButton>(&editor, QStringLiteral("saveButton"))->isEnabled());
+
+        const QByteArray written = readBytes(userResourcesPath());
+        const QColor signal = builtInLineColour(QStringLiteral("signal"));
+        QCOMPARE(
+            entriesOf(written, QStringLiteral("LINE")),
+            (QStringList {QStringLiteral("hflow 200 100 50 2"), QStringLiteral("mypipe 10 20 30 3"),
+                          QStringLiteral("signal %1 %2 %3 2")
+                              .arg(signal.red())
+                              .arg(signal.green())
+                              .arg(signal.blue())}));
+        QCOMPARE(entriesOf(written, QStringLiteral("CATEGORY")),
+                 (QStringList {QStringLiteral("lib07 7 8 9"), QStringLiteral("mycat 4 5 6"),
+                               QStringLiteral("lib33 33 33 33")}));
+        QDomDocument doc;
+        QVERIFY(doc.setContent(written));
+        QCOMPARE(doc.documentElement().attribute(QStringLiteral("VERSION")),
+                 QStringLiteral("host 2"));
+        QCOMPARE(doc.elementsByTagName(QStringLiteral("CATEGORY"))
+                     .item(0)
+                     .toElement()
+                     .attribute(QStringLiteral("NOTE")),
+                 QStringLiteral("mine"));
+        QCOMPARE(doc.elementsByTagName(QStringLiteral("OWN"))
+                     .item(0)
+                     .toElement()
+                     .attribute(QStringLiteral("KEEP")),
+                 QStringLiteral("yes"));
+        QCOMPARE(doc.elementsByTagName(QStringLiteral("DEEPER")).count(), 1);
+
+        // A second page reads back what the first wrote.
+        ScriptedEditor again;
+        QCOMPARE(again.lineColor(QStringLiteral("hflow")), QColor(200, 100, 50));
+        QCOMPARE(again.linePenStyle(QStringLiteral("signal")), Qt::DashLine);
+        QVERIFY(!again.isModified());
+    }
+
+    void revertGoesBackToTheFile()
+    {
+        ScriptedEditor editor;
+        QVERIFY(editor.setLineColor(QStringLiteral("hflow"), QColor(1, 1, 1)));
+        QVERIFY(editor.resetCategoryColor(QStringLiteral("lib07")));
+        // The file changes behind the page; revert shows it as it is now.
+        QByteArray changed = userFile;
+        changed.replace("G=\"128\"", "G=\"129\"");
+        QVERIFY(writeBytes(userResourcesPath(), changed));
+        QTest::mouseClick(child<QPushButton>(&editor, QStringLiteral("revertButton")),
+                          Qt::LeftButton);
+        QCOMPARE(editor.lineColor(QStringLiteral("hflow")), QColor(0, 129, 128));
+        QCOMPARE(editor.categoryColor(QStringLiteral("lib07")), QColor(1, 2, 3));
+        QVERIFY(!editor.isModified());
+        QCOMPARE(editor.undoStack()->count(), 0);
+        QCOMPARE(readBytes(userResourcesPath()), changed);
+    }
+
+    void refusedFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("not well-formed")
+            << QByteArray("<RESOURCES>\n<CATEGORY_COLOR>\n<LINE NAME=\"a\"></CATEGORY_COLOR>")
+            << int(RESOURCES_READ_NOT_WELL_FORMED) << QStringLiteral(":3:");
+        QTest::newRow("declares entities")
+            << QByteArray("<!DOCTYPE RESOURCES [<!ENTITY a \"b\">]><RESOURCES/>")
+            << int(RESOURCES_READ_DECLARES_ENTITIES) << QStringLiteral(":1:");
+    }
+
+    void refusedFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, status);
+        QFETCH(QString, position);
+        QVERIFY(writeBytes(userResourcesPath(), content));
+        ScriptedEditor editor;
+        editor.show();
+        QVERIFY(editor.isFileRefused());
+        QVERIFY(!editor.isEditable());
+        QVERIFY(child<QWidget>(&editor, QStringLiteral("refusedBanner"))->isVisible());
+        const QString reason = child<QLabel>(&editor, QStringLiteral("refusedReason"))->text();
+        // The reader's reason and where in the file it stands.
+        QVERIFY2(reason.contains(userResourcesPath() + position), qPrintable(reason));
+        QVERIFY2(reason.contains(DescribeResourcesReadStatus(RESOURCES_READ_STATUS(status))),
+                 qPrintable(reason));
+        // The built-in values, and no way to edit them yet.
+        QCOMPARE(editor.lineColor(QStringLiteral("hflow")),
+                 builtInLineColour(QStringLiteral("hflow")));
+        QVERIFY(!child<QPushButton>(&editor, QStringLiteral("lineColour_hflow"))->isEnabled());
+        QVERIFY(!child<QComboBox>(&editor, QStringLiteral("linePenStyle_hflow"))->isEnabled());
+        QVERIFY(!editor.setLineColor(QStringLiteral("hflow"), Qt::red));
+        QVERIFY(!editor.save());
+        QCOMPARE(readBytes(userResourcesPath()), content);
+
+        // Starting a new file is the user's confirmation; saving then
+        // replaces the refused file.
+        QTest::mouseClick(child<QPushButton>(&editor, QStringLiteral("startNewFileButton")),
+                          Qt::LeftButton);
+        QVERIFY(editor.isEditable());
+        QVERIFY(editor.setLineColor(QStringLiteral("hflow"), QColor(5, 6, 7)));
+        QVERIFY(editor.save());
+        QVERIFY(!editor.isFileRefused());
+        QVERIFY(!child<QWidget>(&editor, QStringLiteral("refusedBanner"))->isVisible());
+        QCOMPARE(entriesOf(readBytes(userResourcesPath()), QStringLiteral("LINE")),
+                 QStringList {QStringLiteral("hflow 5 6 7 1")});
+    }
+
+    void categoryFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("shown");
+        QStringList lib1x;
+        for (int i = 10; i <= 19; ++i)
+            lib1x << QStringLiteral("lib%1").arg(i);
+        QTest::newRow("lib1") << QStringLiteral("lib1") << lib1x;
+        QTest::newRow("usericon") << QStringLiteral(
+            "usericon") << QStringList {QStringLiteral("usericon1"), QStringLiteral("usericon2"),
+                                        QStringLiteral("usericon3"), QStringLiteral("usericon4"),
+                                        QStringLiteral("usericon5"), QStringLiteral("usericon6")};
+        QTest::newRow("letter case")
+            << QStringLiteral("MYCAT") << QStringList {QStringLiteral("mycat")};
+        QTest::newRow("nothing") << QStringLiteral("zzz") << QStringList();
+    }
+
+    void categoryFilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, shown);
+        ScriptedEditor editor;
+        editor.show();
+        auto *tabs = child<QTabWidget>(&editor, QStringLiteral("sections"));
+        tabs->setCurrentIndex(1);
+        QLineEdit *box = child<QLineEdit>(&editor, QStringLiteral("categoryFilter"));
+        QTest::keyClicks(box, filter);
+        QStringList visible;
+        for (const QString &key : editor.categories()) {
+            if (child<QWidget>(&editor, QStringLiteral("categoryChip_") + key)->isVisible())
+                visible << key;
+        }
+        QCOMPARE(visible, shown);
+        QCOMPARE(child<QLabel>(&editor, QStringLiteral("categoryNoMatch"))->isVisible(),
+                 shown.isEmpty());
+        box->clear();
+        QVERIFY(child<QWidget>(&editor, QStringLiteral("categoryChip_lines"))->isVisible());
+    }
+
+    void keyboardOnly()
+    {
+        ScriptedEditor editor;
+        // Short enough that the rows below the first few need scrolling.
+        editor.resize(900, 300);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        // Walk the focus chain with Tab from the first control: every row's
+        // controls are reached, and each has a name for assistive tools.
+        QStringList reached;
+        QWidget *start = child<QWidget>(&editor, QStringLiteral("undoButton"))->nextInFocusChain();
+        start->setFocus();
+        for (int i = 0; i < 200; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            reached << focus->objectName();
+            if (!focus->objectName().isEmpty()
+                && !focus->objectName().startsWith(QLatin1String("qt_")))
+                QVERIFY2(!focus->accessibleName().isEmpty(), qPrintable(focus->objectName()));
+            if (focus->objectName() == QLatin1String("linePenStyle_hflow"))
+                break;
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QVERIFY(reached.contains(QStringLiteral("lineColour_signal")));
+        QVERIFY(reached.contains(QStringLiteral("linePenStyle_signal")));
+        QVERIFY(reached.contains(QStringLiteral("lineReset_signal")) == false);
+
+        // On the pen style of hflow now: the arrow key picks the next style.
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(focus->objectName(), QStringLiteral("linePenStyle_hflow"));
+        // Scrolled into view.
+        QVERIFY(!focus->visibleRegion().isEmpty());
+        QTest::keyClick(focus, Qt::Key_Down);
+        QVERIFY(editor.linePenStyle(QStringLiteral("hflow")) != Qt::DashLine);
+        QCOMPARE(editor.undoStack()->count(), 1);
+
+        // Shift+Tab back to its colour button, Space chooses a colour.
+        QTest::keyClick(focus, Qt::Key_Tab, Qt::ShiftModifier);
+        focus = QApplication::focusWidget();
+        QCOMPARE(focus->objectName(), QStringLiteral("lineColour_hflow"));
+        editor.answer = QColor(1, 2, 250);
+        QTest::keyClick(focus, Qt::Key_Space);
+        QCOMPARE(editor.lineColor(QStringLiteral("hflow")), QColor(1, 2, 250));
+        QCOMPARE(editor.undoStack()->count(), 2);
+    }
+
+    // Last: Apply changes the process's one registry.
+    void applyLaysTheValuesOnTheRegistry()
+    {
+        COMDrawingResources *registry = COMDrawingResources::getInstance();
+        ScriptedEditor editor;
+        QSignalSpy perEntry(registry, &COMDrawingResources::signalCategoryResourcesChanged);
+        QSignalSpy applied(&editor, &COMResourcesEditor::applied);
+        QSignalSpy batched(registry, &COMDrawingResources::signalResourcesUpdated);
+        QVERIFY(editor.setLineColor(QStringLiteral("elect"), QColor(3, 4, 5)));
+        QVERIFY(editor.setLinePenStyle(QStringLiteral("elect"), Qt::DotLine));
+        QVERIFY(editor.setCategoryColor(QStringLiteral("lib13"), QColor(13, 13, 13)));
+        QPushButton *apply = child<QPushButton>(&editor, QStringLiteral("applyButton"));
+        QVERIFY(apply->isEnabled());
+        const QByteArray fileBefore = readBytes(userResourcesPath());
+        QTest::mouseClick(apply, Qt::LeftButton);
+
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(registry->getLineLook(QStringLiteral("elect"))->color, QColor(3, 4, 5));
+        QCOMPARE(registry->getLineLook(QStringLiteral("elect"))->penStyle, Qt::DotLine);
+        QCOMPARE(*registry->getCategoryColor(QStringLiteral("lib13")), QColor(13, 13, 13));
+        // Only what differs from the registry is laid on it (it read the
+        // same file when it was built).
+        QCOMPARE(perEntry.count(), 1);
+        QCOMPARE(perEntry.first().at(0).toString(), QStringLiteral("lib13"));
+        QCOMPARE(perEntry.first().at(1).value<QColor>(), QColor(13, 13, 13));
+        // One batched notice for the whole of it.
+        QCOMPARE(batched.count(), 1);
+        QCOMPARE(batched.first().at(0).toStringList(), QStringList {QStringLiteral("lib13")});
+        QCOMPARE(batched.first().at(1).toStringList(), QStringList {QStringLiteral("elect")});
+        QVERIFY(!apply->isEnabled());
+        // Apply leaves the file alone and the page still unsaved.
+        QCOMPARE(readBytes(userResourcesPath()), fileBefore);
+        QVERIFY(editor.isModified());
+    }
+};
+
+CM_WIDGET_TEST_MAIN(TestResourcesEditor)
+#include "tst_resources_editor.moc"

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#ifndef DRAWING_RESOURCES_EDITOR_WINDOW_H
+#define DRAWING_RESOURCES_EDITOR_WINDOW_H
+
+#include <QMainWindow>
+
+class COMResourcesEditor;
+
+// The editor's main window: the page, and a menu to open another file,
+// save, save under another name and quit.
+class EditorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit EditorWindow(QWidget *parent = nullptr);
+
+    COMResourcesEditor *editor() const { return mEditor; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void openFile();
+    void saveFileAs();
+    // Asks whether changes may be thrown away; true when they may.
+    bool mayDiscardChanges();
+    void updateTitle();
+
+    COMResourcesEditor *mEditor;
+};
+
+#endif

@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+// drawing-resources-editor: edit the drawing resources in a window.
+// Exit status 0, or 2 for a bad argument.
+
+#include "editor_window.h"
+
+#include <COMDrawingResources.h>
+#include <COMLegibility.h>
+#include <COMResourcesEditor.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("drawing-resources-editor", source);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("drawing-resources-editor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DRAWING_RESOURCES_EDITOR_VERSION));
+
+    // The arguments are read before the application connects to a display,
+    // so that --help, --version and a bad argument need none.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        text("Edit the drawing resources: your $HOME/.ZEBResources unless FILE is given."));
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        text("Show this help and exit."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           text("Show the version and exit."));
+    const QCommandLineOption visionOption(
+        QStringLiteral("vision"),
+        text("Start showing the colours as seen with VISION: normal, protanopia, deuteranopia "
+             "or tritanopia."),
+        QStringLiteral("VISION"));
+    parser.addOption(helpOption);
+    parser.addOption(versionOption);
+    parser.addOption(visionOption);
+    // Qt's own options, which QApplication takes from the command line.
+    for (const char *qtOption : {"platform", "display", "geometry", "style"}) {
+        QCommandLineOption option(QString::fromLatin1(qtOption), QString(),
+                                  QStringLiteral("VALUE"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("FILE"), text("A resources file to edit."),
+                                 QStringLiteral("[FILE]"));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+    QTextStream err(stderr);
+    if (!parser.parse(arguments)) {
+        err << "drawing-resources-editor: " << parser.errorText() << text(" (try --help)") << '\n';
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        // The help text names the program from the application's arguments.
+        QCoreApplication core(argc, argv);
+        QString help = parser.helpText();
+        help.replace(arguments.first(), QStringLiteral("drawing-resources-editor"));
+        QTextStream(stdout) << help;
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        QTextStream(stdout) << "drawing-resources-editor " << QCoreApplication::applicationVersion()
+                            << '\n';
+        return 0;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        err << text("drawing-resources-editor: one FILE at most (try --help)") << '\n';
+        return 2;
+    }
+    COMLegibility::Vision vision = COMLegibility::Vision::Normal;
+    if (parser.isSet(visionOption)
+        && !COMLegibility::visionFromName(parser.value(visionOption), &vision)) {
+        err << text("drawing-resources-editor: unknown vision '%1' (try normal, protanopia, "
+                    "deuteranopia or tritanopia)")
+                   .arg(parser.value(visionOption))
+            << '\n';
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    // A change that another program (drawing-resources, a text editor)
+    // makes to the user's file shows in the window at once.
+    COMDrawingResources::getInstance()->setFollowingResourcesFile(true);
+
+    EditorWindow window;
+    if (!files.isEmpty())
+        window.editor()->setResourcesFilePath(QFileInfo(files.first()).absoluteFilePath());
+    window.editor()->setSimulatedVision(vision);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#ifndef DRAWING_RESOURCES_EDIT_TARGET_H
+#define DRAWING_RESOURCES_EDIT_TARGET_H
+
+// The file that an editing command changes: the one of --file, else the
+// user's. Loaded as a document through the library's reader and written
+// back through the library's own atomic write.
+
+#include <QDomDocument>
+#include <QString>
+
+class COMDrawingResources;
+
+namespace drawing_resources {
+
+class CommandLine;
+
+class EditTarget
+{
+public:
+    // Builds the registry for the target; reports on the command line.
+    explicit EditTarget(const CommandLine &commandLine);
+
+    // Null when the target cannot be used (the reason is printed).
+    COMDrawingResources *registry() const { return m_registry; }
+    QString path() const { return m_path; }
+    bool exists() const;
+
+    // The file as a document, or a new one when there is none. A file the
+    // library refuses is not replaced, since what it holds would be lost:
+    // false, with the reason printed.
+    bool load(QDomDocument *doc) const;
+    // Writes doc over the file; false, with the reason printed, when the
+    // file cannot be written.
+    bool store(QDomDocument &doc) const;
+
+private:
+    const CommandLine &m_commandLine;
+    QString m_path;
+    QString m_given;
+    COMDrawingResources *m_registry = nullptr;
+};
+
+// The document in a canonical text form (attributes sorted), to tell an
+// edit that changes nothing.
+QString documentText(const QDomDocument &doc);
+
+} // namespace drawing_resources
+
+#endif

@@ -1,0 +1,272 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+// drawing-resources export and import: the colours out to a palette or
+// JSON, and a colleague's resources file in over one's own.
+
+#include "commands.h"
+#include "edit_target.h"
+#include "file_reading.h"
+#include "resources_state.h"
+#include "tool_common.h"
+
+#include "COMDrawingResources.h"
+#include "resources_file/resources_format_p.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QMap>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace drawing_resources {
+
+struct TransferCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(TransferCommands)
+};
+
+namespace {
+
+// A GIMP palette, the plain-text format that GIMP, Inkscape, Krita and
+// Scribus read: a header, then "R G B<tab>name" per colour. Colours that
+// are invalid have no place in it and are left out.
+QByteArray gimpPalette(const ResourcesState &state)
+{
+    QString text = QStringLiteral("GIMP Palette\nName: Drawing resources\nColumns: 6\n#\n");
+    const auto entry = [&text](const QColor &colour, const QString &name) {
+        if (!colour.isValid())
+            return;
+        text += QStringLiteral("%1 %2 %3\t%4\n")
+                    .arg(colour.red(), 3)
+                    .arg(colour.green(), 3)
+                    .arg(colour.blue(), 3)
+                    .arg(name);
+    };
+    for (const LineTypeState &line : state.lineTypes) {
+        if (line.hasLook)
+            entry(line.colour, line.key);
+    }
+    for (const CategoryState &category : state.categories) {
+        if (category.hasColour)
+            entry(category.colour, category.key);
+    }
+    return text.toUtf8();
+}
+
+struct Value
+{
+    bool present = false;
+    QColor colour;
+    Qt::PenStyle penStyle = Qt::NoPen;
+
+    bool operator==(const Value &other) const
+    {
+        return present == other.present && colour.isValid() == other.colour.isValid()
+            && colour.rgba() == other.colour.rgba() && penStyle == other.penStyle;
+    }
+    bool operator!=(const Value &other) const { return !(*this == other); }
+};
+
+QString valueText(const Value &value, bool line)
+{
+    if (!value.present)
+        return QStringLiteral("-");
+    const QString colour = colourOrInvalid(value.colour);
+    return line ? colour + QLatin1Char(' ') + penStyleName(value.penStyle) : colour;
+}
+
+// The entries of the first section of doc, in document order.
+QList<QDomElement> sectionEntries(const QDomDocument &doc, const QString &sectionTag,
+                                  const QString &entryTag)
+{
+    QList<QDomElement> entries;
+    const QDomElement section = cm_resources::firstElementBelow(doc, sectionTag);
+    if (!section.isNull()) {
+        cm_resources::forEachElementBelow(section, entryTag, [&entries](const QDomElement &entry) {
+            entries << entry;
+            return true;
+        });
+    }
+    return entries;
+}
+
+// Lays the entries of one section of source over target: each replaces
+// target's entries of its name (in the place of the first), or joins the
+// end of target's section. Returns the value each imported name gets.
+QMap<QString, Value> importSection(QDomDocument &target, const QDomDocument &source,
+                                   const QString &sectionTag, const QString &entryTag, bool line)
+{
+    QMap<QString, Value> imported;
+    QDomElement section = cm_resources::firstElementBelow(target, sectionTag);
+    if (section.isNull()) {
+        section = target.createElement(sectionTag);
+        target.documentElement().appendChild(section);
+    }
+    for (const QDomElement &entry : sectionEntries(source, sectionTag, entryTag)) {
+        const QString name = entry.attribute(cm_resources::nameAttribute());
+        const QDomElement copy = target.importNode(entry, true).toElement();
+        QList<QDomElement> existing;
+        for (const QDomElement &mine : sectionEntries(target, sectionTag, entryTag)) {
+            if (mine.attribute(cm_resources::nameAttribute()) == name)
+                existing << mine;
+        }
+        if (existing.isEmpty()) {
+            section.appendChild(copy);
+        } else {
+            existing.first().parentNode().replaceChild(copy, existing.first());
+            for (QDomElement later : existing.mid(1))
+                later.parentNode().removeChild(later);
+        }
+        Value value;
+        value.present = true;
+        value.colour = cm_resources::readColour(entry);
+        value.penStyle = line ? cm_resources::readPenStyle(entry) : Qt::NoPen;
+        imported.insert(name, value);
+    }
+    return imported;
+}
+
+} // namespace
+
+int runExport(const QStringList &arguments)
+{
+    CommandLine commandLine(
+        arguments,
+        TransferCommands::tr(
+            "Write the current colours of every line type and category to OUTPUT: as a GIMP\n"
+            "palette (.gpl, which GIMP, Inkscape, Krita and Scribus read), or as the JSON of\n"
+            "show --json. --format names the format, else the extension does. OUTPUT '-' is\n"
+            "standard output."));
+    commandLine.addFileOption(TransferCommands::tr(
+        "Lay FILE over the built-in values instead of the user's resources file."));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+                                          TransferCommands::tr("gpl or json."),
+                                          TransferCommands::tr("FORMAT"));
+    commandLine.addOption(formatOption);
+    commandLine.addArgument(TransferCommands::tr("OUTPUT"),
+                            TransferCommands::tr("The file to write, or - for standard output."));
+    const int parsed = commandLine.parse();
+    if (parsed >= 0)
+        return parsed;
+    const QString output = commandLine.argument(0);
+    QString format = commandLine.value(formatOption).toLower();
+    if (format.isEmpty())
+        format = QFileInfo(output).suffix().toLower();
+    if (format != QLatin1String("gpl") && format != QLatin1String("json")) {
+        return commandLine.usageError(
+            commandLine.isSet(formatOption)
+                ? TransferCommands::tr("unknown format '%1' (expected gpl or json)")
+                      .arg(commandLine.value(formatOption))
+                : TransferCommands::tr("cannot tell the format of '%1' (name it .gpl or .json, "
+                                       "or give --format)")
+                      .arg(output));
+    }
+
+    ResourcesState state;
+    if (!openState(commandLine, &state))
+        return ExitUsage;
+    const QByteArray bytes = format == QLatin1String("gpl")
+        ? gimpPalette(state)
+        : QJsonDocument(stateJson(state)).toJson(QJsonDocument::Indented);
+
+    if (output == QLatin1String("-")) {
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        std::fflush(stdout);
+        return ExitSuccess;
+    }
+    QSaveFile target(output);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size()
+        || !target.commit()) {
+        return commandLine.failure(
+            TransferCommands::tr("cannot write %1: %2").arg(output, target.errorString()));
+    }
+    return ExitSuccess;
+}
+
+int runImport(const QStringList &arguments)
+{
+    CommandLine commandLine(
+        arguments,
+        TransferCommands::tr(
+            "Lay the resources file SOURCE (a colleague's, say) over the user's resources\n"
+            "file: each entry of SOURCE replaces the user's entries of that name, or is added;\n"
+            "every other entry stays as it was. Prints each value that changes. SOURCE is read\n"
+            "with the library's rules; one that it would ignore imports nothing."));
+    commandLine.addFileOption(
+        TransferCommands::tr("Import into FILE instead of the user's resources file."));
+    commandLine.addArgument(TransferCommands::tr("SOURCE"),
+                            TransferCommands::tr("The resources file to import."));
+    const int parsed = commandLine.parse();
+    if (parsed >= 0)
+        return parsed;
+    const QString sourcePath = commandLine.argument(0);
+    const ResourcesRead source = readResources(sourcePath);
+    if (!source.isRead()) {
+        return commandLine.usageError(
+            describeRead(sourcePath, source,
+                         TransferCommands::tr("nothing is imported (see '%1 check %2')")
+                             .arg(programName(), sourcePath)));
+    }
+
+    const EditTarget target(commandLine);
+    if (!target.registry())
+        return ExitFailure;
+    COMDrawingResources &registry = *target.registry();
+    QDomDocument doc;
+    if (!target.load(&doc))
+        return ExitFailure;
+    const QString before = documentText(doc);
+
+    const QMap<QString, Value> categories
+        = importSection(doc, source.document, cm_resources::categorySectionTag(),
+                        cm_resources::categoryTag(), false);
+    const QMap<QString, Value> lineTypes = importSection(
+        doc, source.document, cm_resources::lineSectionTag(), cm_resources::lineTag(), true);
+    if (target.exists() && documentText(doc) == before) {
+        standardOutput() << TransferCommands::tr(
+                                "%1 holds everything in %2 already; nothing changed")
+                                .arg(target.path(), sourcePath)
+                         << '\n';
+        standardOutput().flush();
+        return ExitSuccess;
+    }
+    if (!target.store(doc))
+        return ExitFailure;
+
+    // What the registry held is what the target gave before.
+    QTextStream &out = standardOutput();
+    int changed = 0;
+    for (auto it = lineTypes.cbegin(); it != lineTypes.cend(); ++it) {
+        Value old;
+        if (const LINE_LOOK *look = registry.getLineLook(it.key()))
+            old = {true, look->color, look->penStyle};
+        if (old != it.value()) {
+            out << it.key() << ": " << valueText(old, true) << " -> " << valueText(it.value(), true)
+                << '\n';
+            ++changed;
+        }
+    }
+    for (auto it = categories.cbegin(); it != categories.cend(); ++it) {
+        Value old;
+        if (const QColor *colour = registry.getCategoryColor(it.key()))
+            old = {true, *colour, Qt::NoPen};
+        if (old != it.value()) {
+            out << it.key() << ": " << valueText(old, false) << " -> "
+                << valueText(it.value(), false) << '\n';
+            ++changed;
+        }
+    }
+    const int entries = int(categories.size() + lineTypes.size());
+    out << TransferCommands::tr("%1: %2 of %3 keys from %4 changed")
+               .arg(target.path(), QString::number(changed), QString::number(entries), sourcePath)
+        << '\n';
+    out.flush();
+    return ExitSuccess;
+}
+
+} // namespace drawing_resources

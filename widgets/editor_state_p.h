@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#ifndef CM_EDITOR_STATE_P_H
+#define CM_EDITOR_STATE_P_H
+
+// Private to color_management_widgets: not part of its installed interface.
+// It may change or go from one version to the next without notice.
+
+#include <QColor>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QDomDocument;
+
+namespace cm_editor {
+
+// One line type's look, compared by value.
+struct LineValue
+{
+    QColor color;
+    Qt::PenStyle penStyle = Qt::SolidLine;
+
+    bool operator==(const LineValue &other) const
+    {
+        return penStyle == other.penStyle && color.isValid() == other.color.isValid()
+            && color.rgba() == other.color.rgba();
+    }
+    bool operator!=(const LineValue &other) const { return !(*this == other); }
+};
+
+inline bool sameColour(const QColor &a, const QColor &b)
+{
+    return a.isValid() == b.isValid() && a.rgba() == b.rgba();
+}
+
+// An entry's value in the file or on the page; none means "no entry: the
+// built-in value applies".
+using LineEntry = std::optional<LineValue>;
+using CategoryEntry = std::optional<QColor>;
+
+inline bool sameEntry(const LineEntry &a, const LineEntry &b)
+{
+    return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+inline bool sameEntry(const CategoryEntry &a, const CategoryEntry &b)
+{
+    return a.has_value() == b.has_value() && (!a || sameColour(*a, *b));
+}
+
+// What a resources document sets, as the registry would lay it: the last
+// entry of a name wins. Counts tell where a name is repeated, so that a
+// save can leave one entry per name.
+struct DocumentValues
+{
+    QMap<QString, LineValue> lines;
+    QMap<QString, QColor> categories;
+    QStringList lineOrder;     // names in document order, without repeats
+    QStringList categoryOrder; // likewise
+    QMap<QString, int> lineEntryCount;
+    QMap<QString, int> categoryEntryCount;
+};
+
+DocumentValues readDocumentValues(const QDomDocument &doc);
+
+// The values of the page: the built-in ones, the file's entries and the
+// page's own entries, for every key shown.
+class EditorState
+{
+public:
+    QStringList lineKeys;
+    QStringList categoryKeys;
+    QMap<QString, LineValue> builtInLines;
+    QMap<QString, QColor> builtInCategories;
+    QMap<QString, LineEntry> fileLines;
+    QMap<QString, CategoryEntry> fileCategories;
+    QMap<QString, LineEntry> pageLines;
+    QMap<QString, CategoryEntry> pageCategories;
+
+    // The value shown for a key: the page's entry, else the built-in value.
+    LineValue line(const QString &key) const;
+    QColor category(const QString &key) const;
+
+    bool hasBuiltInLine(const QString &key) const { return builtInLines.contains(key); }
+    bool hasBuiltInCategory(const QString &key) const { return builtInCategories.contains(key); }
+
+    // Marked as the command-line tool's show marks them: the value differs
+    // from the built-in one, or there is none.
+    bool lineDiffersFromBuiltIn(const QString &key) const;
+    bool categoryDiffersFromBuiltIn(const QString &key) const;
+
+    // Whether the page holds anything the file does not.
+    bool modified() const;
+
+    // The page takes the file's entries (a revert).
+    void takeFileEntries();
+    // The file now holds the page's entries (a save).
+    void takePageEntries();
+};
+
+} // namespace cm_editor
+
+#endif

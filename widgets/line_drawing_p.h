@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#ifndef CM_LINE_DRAWING_P_H
+#define CM_LINE_DRAWING_P_H
+
+// Private to color_management_widgets: not part of its installed interface.
+// It may change or go from one version to the next without notice.
+
+// How the page draws a line look, a port glyph and a colour swatch, so that
+// the rows, the pen-style chooser and the preview draw them alike.
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+class QPainter;
+class QPointF;
+
+namespace cm_editor {
+
+// Width of the pen of a drawn line sample, in device-independent pixels.
+constexpr int kSamplePenWidth = 3;
+// Port glyphs are drawn at twice their 12-pixel size.
+constexpr int kGlyphScale = 2;
+
+// The background behind samples and glyphs: the canvas of a diagram.
+QColor canvasColour();
+
+// Draws a stretch of line from a to b in the look; a pen style outside
+// those a pen draws is drawn solid (a file may hold any number).
+void drawLineLook(QPainter &painter, const QPointF &a, const QPointF &b, const QColor &colour,
+                  Qt::PenStyle penStyle, int width = kSamplePenWidth);
+
+// A sample of the look, of the given size, on the canvas colour.
+QPixmap lineSamplePixmap(const QSize &size, const QColor &colour, Qt::PenStyle penStyle);
+
+// The port glyph of portType at the face in the colour, magnified.
+QImage portGlyph(const QString &portType, int face, const QColor &colour);
+
+// A square swatch of the colour with a thin frame; crossed out when invalid.
+QPixmap swatchPixmap(int side, const QColor &colour);
+
+// Qt's name of a pen style, or "Pen style N" for another number; for menus.
+QString penStyleText(Qt::PenStyle penStyle);
+
+} // namespace cm_editor
+
+#endif

@@ -1,0 +1,828 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#include "COMResourcesEditor.h"
+
+#include "category_grid_p.h"
+#include "document_io_p.h"
+#include "line_table_p.h"
+#include "preview_diagram_p.h"
+#include "resources_editor_p.h"
+
+#include <COMDrawingResources.h>
+
+#include <QAction>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+using namespace cm_editor;
+
+COMResourcesEditorPrivate::COMResourcesEditorPrivate(COMResourcesEditor *editor)
+    : q(editor)
+{ }
+
+QString COMResourcesEditorPrivate::userFilePath() const
+{
+    return COMDrawingResources::getInstance()->getResourcesFilePath();
+}
+
+bool COMResourcesEditorPrivate::editsUserFile() const
+{
+    return path.isEmpty() || QFileInfo(path).absoluteFilePath() == userFilePath();
+}
+
+void COMResourcesEditorPrivate::buildUi()
+{
+    undoStack = new QUndoStack(q);
+    // The usual keys anywhere on the page, whatever child has the focus.
+    QAction *undo = undoStack->createUndoAction(q, COMResourcesEditor::tr("Undo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QAction *redo = undoStack->createRedoAction(q, COMResourcesEditor::tr("Redo"));
+    redo->setShortcuts(QKeySequence::Redo);
+    redo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    q->addAction(undo);
+    q->addAction(redo);
+
+    auto *layout = new QVBoxLayout(q);
+
+    refusedBanner = new QFrame(q);
+    refusedBanner->setObjectName(QStringLiteral("refusedBanner"));
+    refusedBanner->setFrameShape(QFrame::StyledPanel);
+    refusedBanner->setAutoFillBackground(true);
+    QPalette bannerPalette = refusedBanner->palette();
+    bannerPalette.setColor(QPalette::Window, QColor(255, 236, 179));
+    bannerPalette.setColor(QPalette::WindowText, QColor(60, 40, 0));
+    refusedBanner->setPalette(bannerPalette);
+    refusedText = new QLabel(refusedBanner);
+    refusedText->setObjectName(QStringLiteral("refusedReason"));
+    refusedText->setWordWrap(true);
+    refusedText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    startNewFileButton = new QPushButton(COMResourcesEditor::tr("Start a new file"), refusedBanner);
+    startNewFileButton->setObjectName(QStringLiteral("startNewFileButton"));
+    startNewFileButton->setToolTip(
+        COMResourcesEditor::tr("Edit the built-in values; saving replaces the file that cannot "
+                               "be read"));
+    auto *bannerLayout = new QHBoxLayout(refusedBanner);
+    bannerLayout->addWidget(refusedText, 1);
+    bannerLayout->addWidget(startNewFileButton);
+    refusedBanner->hide();
+    layout->addWidget(refusedBanner);
+    QObject::connect(startNewFileButton, &QPushButton::clicked, q,
+                     &COMResourcesEditor::startNewFile);
+
+    changedBanner = new QFrame(q);
+    changedBanner->setObjectName(QStringLiteral("fileChangedBanner"));
+    changedBanner->setFrameShape(QFrame::StyledPanel);
+    auto *changedText = new QLabel(
+        COMResourcesEditor::tr("The resources file was changed by another program. Reload "
+                               "it to see the change; your unsaved changes are then lost."),
+        changedBanner);
+    changedText->setWordWrap(true);
+    reloadButton = new QPushButton(COMResourcesEditor::tr("&Reload"), changedBanner);
+    reloadButton->setObjectName(QStringLiteral("reloadButton"));
+    auto *changedLayout = new QHBoxLayout(changedBanner);
+    changedLayout->addWidget(changedText, 1);
+    changedLayout->addWidget(reloadButton);
+    changedBanner->hide();
+    layout->addWidget(changedBanner);
+    QObject::connect(reloadButton, &QPushButton::clicked, q, &COMResourcesEditor::reload);
+
+    auto *bar = new QHBoxLayout;
+    undoButton = new QToolButton(q);
+    undoButton->setObjectName(QStringLiteral("undoButton"));
+    undoButton->setDefaultAction(undo);
+    undoButton->setFocusPolicy(Qt::StrongFocus);
+    redoButton = new QToolButton(q);
+    redoButton->setObjectName(QStringLiteral("redoButton"));
+    redoButton->setDefaultAction(redo);
+    redoButton->setFocusPolicy(Qt::StrongFocus);
+    bar->addWidget(undoButton);
+    bar->addWidget(redoButton);
+    auto *visionLabel = new QLabel(COMResourcesEditor::tr("Se&en as:"), q);
+    visionChooser = new QComboBox(q);
+    visionChooser->setObjectName(QStringLiteral("visionChooser"));
+    visionChooser->setAccessibleName(COMResourcesEditor::tr("Show the colours as seen with"));
+    visionChooser->setToolTip(COMResourcesEditor::tr(
+        "Draw the preview and the rows as a person with this colour vision sees them"));
+    visionChooser->addItem(COMResourcesEditor::tr("Normal vision"),
+                           int(COMLegibility::Vision::Normal));
+    visionChooser->addItem(COMResourcesEditor::tr("Protanopia (no red cones)"),
+                           int(COMLegibility::Vision::Protanopia));
+    visionChooser->addItem(COMResourcesEditor::tr("Deuteranopia (no green cones)"),
+                           int(COMLegibility::Vision::Deuteranopia));
+    visionChooser->addItem(COMResourcesEditor::tr("Tritanopia (no blue cones)"),
+                           int(COMLegibility::Vision::Tritanopia));
+    visionLabel->setBuddy(visionChooser);
+    bar->addWidget(visionLabel);
+    bar->addWidget(visionChooser);
+    QObject::connect(
+        visionChooser, QOverload<int>::of(&QComboBox::currentIndexChanged), q, [this](int index) {
+            setVision(static_cast<COMLegibility::Vision>(visionChooser->itemData(index).toInt()));
+        });
+    statusText = new QLabel(q);
+    statusText->setObjectName(QStringLiteral("statusText"));
+    bar->addWidget(statusText, 1);
+    revertButton = new QPushButton(COMResourcesEditor::tr("Re&vert"), q);
+    revertButton->setObjectName(QStringLiteral("revertButton"));
+    revertButton->setToolTip(COMResourcesEditor::tr("Throw away the changes and show the file"));
+    applyButton = new QPushButton(COMResourcesEditor::tr("&Apply"), q);
+    applyButton->setObjectName(QStringLiteral("applyButton"));
+    applyButton->setToolTip(
+        COMResourcesEditor::tr("Use these values in the running program; the file is not changed"));
+    saveButton = new QPushButton(COMResourcesEditor::tr("&Save"), q);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setToolTip(COMResourcesEditor::tr("Write these values into the resources file"));
+    bar->addWidget(revertButton);
+    bar->addWidget(applyButton);
+    bar->addWidget(saveButton);
+    layout->addLayout(bar);
+    QObject::connect(revertButton, &QPushButton::clicked, q, &COMResourcesEditor::revert);
+    QObject::connect(applyButton, &QPushButton::clicked, q, &COMResourcesEditor::apply);
+    QObject::connect(saveButton, &QPushButton::clicked, q, [this] { q->save(); });
+
+    auto *splitter = new QSplitter(Qt::Horizontal, q);
+    tabs = new QTabWidget(splitter);
+    tabs->setObjectName(QStringLiteral("sections"));
+
+    lineTable = new LineTable(&state);
+    lineTable->setObjectName(QStringLiteral("lineTypes"));
+    auto *lineScroll = new QScrollArea;
+    lineScroll->setWidgetResizable(true);
+    lineScroll->setWidget(lineTable);
+    tabs->addTab(lineScroll, COMResourcesEditor::tr("&Line types"));
+
+    categoryGrid = new CategoryGrid(&state);
+    categoryGrid->setObjectName(QStringLiteral("categories"));
+    auto *categoryScroll = new QScrollArea;
+    categoryScroll->setWidgetResizable(true);
+    categoryScroll->setWidget(categoryGrid);
+    tabs->addTab(categoryScroll, COMResourcesEditor::tr("&Categories"));
+
+    auto *previewBox = new QWidget(splitter);
+    auto *previewLayout = new QVBoxLayout(previewBox);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    auto *previewTitle = new QLabel(COMResourcesEditor::tr("Preview"), previewBox);
+    previewLayout->addWidget(previewTitle);
+    preview = new PreviewDiagram(&state, previewBox);
+    preview->setObjectName(QStringLiteral("preview"));
+    previewLayout->addWidget(preview, 1);
+    legibilitySummary = new QLabel(previewBox);
+    legibilitySummary->setObjectName(QStringLiteral("legibilitySummary"));
+    legibilitySummary->setWordWrap(true);
+    previewLayout->addWidget(legibilitySummary);
+    splitter->addWidget(tabs);
+    splitter->addWidget(previewBox);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    previewBox->setMaximumWidth(400);
+    layout->addWidget(splitter, 1);
+
+    QObject::connect(lineTable, &LineTable::colourRequested, q,
+                     [this](const QString &key) { requestLineColour(key); });
+    QObject::connect(
+        lineTable, &LineTable::penStyleChosen, q,
+        [this](const QString &key, Qt::PenStyle style) { q->setLinePenStyle(key, style); });
+    QObject::connect(lineTable, &LineTable::resetRequested, q,
+                     [this](const QString &key) { q->resetLineLook(key); });
+    QObject::connect(categoryGrid, &CategoryGrid::colourRequested, q,
+                     [this](const QString &key) { requestCategoryColour(key); });
+    QObject::connect(categoryGrid, &CategoryGrid::resetRequested, q,
+                     [this](const QString &key) { q->resetCategoryColor(key); });
+    QObject::connect(undoStack, &QUndoStack::indexChanged, q, [this] { updateActions(); });
+
+    // Following: the registry reloads the user's file when the host asked it
+    // to; the page then shows what the file holds now.
+    COMDrawingResources *registry = COMDrawingResources::getInstance();
+    QObject::connect(registry, &COMDrawingResources::signalResourcesUpdated, q,
+                     [this] { fileMayHaveChanged(); });
+    QObject::connect(registry, &COMDrawingResources::signalResourcesFileRefused, q,
+                     [this] { fileMayHaveChanged(); });
+}
+
+void COMResourcesEditorPrivate::fileMayHaveChanged()
+{
+    if (!editsUserFile() || fileBytes(q->resourcesFilePath()) == loadedBytes)
+        return;
+    if (state.modified() || startedNew)
+        changedBanner->show();
+    else
+        load();
+}
+
+void COMResourcesEditorPrivate::setVision(COMLegibility::Vision chosen)
+{
+    vision = chosen;
+    std::function<QImage(const QImage &)> filter;
+    if (chosen != COMLegibility::Vision::Normal)
+        filter = [chosen](const QImage &image) { return COMLegibility::simulate(image, chosen); };
+    lineTable->setImageFilter(filter);
+    categoryGrid->setImageFilter(filter);
+    preview->setImageFilter(filter);
+    const int index = visionChooser->findData(int(chosen));
+    if (index != visionChooser->currentIndex())
+        visionChooser->setCurrentIndex(index);
+}
+
+void COMResourcesEditorPrivate::scheduleLegibility()
+{
+    if (legibilityPending)
+        return;
+    legibilityPending = true;
+    QTimer::singleShot(0, q, [this] { updateLegibility(); });
+}
+
+namespace {
+
+QString visionText(COMLegibility::Vision vision)
+{
+    switch (vision) {
+    case COMLegibility::Vision::Normal:
+        return COMResourcesEditor::tr("normal vision");
+    case COMLegibility::Vision::Protanopia:
+        return COMResourcesEditor::tr("protanopia");
+    case COMLegibility::Vision::Deuteranopia:
+        return COMResourcesEditor::tr("deuteranopia");
+    case COMLegibility::Vision::Tritanopia:
+        return COMResourcesEditor::tr("tritanopia");
+    }
+    return QString();
+}
+
+// One finding as a line type's row states it; other is the pair's other key.
+QString lineFindingText(const COMLegibility::Finding &finding, const QString &other)
+{
+    const QString otherText = COMDrawingResources::getLineTypeDesc(other);
+    switch (finding.kind) {
+    case COMLegibility::FindingKind::LineClash:
+        return COMResourcesEditor::tr("Looks like %1 with %2 (ΔE %3)")
+            .arg(otherText, visionText(finding.vision))
+            .arg(finding.value, 0, 'f', 1);
+    case COMLegibility::FindingKind::PenStyleOnly:
+        return COMResourcesEditor::tr("Told from %1 by the pen style only, with %2 (ΔE %3)")
+            .arg(otherText, visionText(finding.vision))
+            .arg(finding.value, 0, 'f', 1);
+    case COMLegibility::FindingKind::LineLowContrast:
+        return COMResourcesEditor::tr("Faint on the canvas (contrast %1 : 1, below 3 : 1)")
+            .arg(finding.value, 0, 'f', 2);
+    default:
+        return QString();
+    }
+}
+
+QString categoryFindingText(const COMLegibility::Finding &finding, const QString &other)
+{
+    switch (finding.kind) {
+    case COMLegibility::FindingKind::CategoryConfusion:
+        return COMResourcesEditor::tr("Looks like %1 with %2 (ΔE %3)")
+            .arg(other, visionText(finding.vision))
+            .arg(finding.value, 0, 'f', 1);
+    case COMLegibility::FindingKind::CategoryLowContrast:
+        return COMResourcesEditor::tr("Faint on the canvas (contrast %1 : 1, below 3 : 1)")
+            .arg(finding.value, 0, 'f', 2);
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+void COMResourcesEditorPrivate::updateLegibility()
+{
+    legibilityPending = false;
+    QVector<COMLegibility::LineEntry> lines;
+    for (const QString &key : qAsConst(state.lineKeys)) {
+        const LineValue look = state.line(key);
+        lines.append(COMLegibility::LineEntry {key, look.color, look.penStyle});
+    }
+    QVector<COMLegibility::CategoryEntry> categories;
+    for (const QString &key : qAsConst(state.categoryKeys))
+        categories.append(COMLegibility::CategoryEntry {key, state.category(key)});
+    report = COMLegibility::analyse(lines, categories);
+
+    // The findings by key, the worst first (the report's order).
+    QMap<QString, QStringList> lineFindings;
+    QMap<QString, QStringList> categoryFindings;
+    QSet<QString> faintCategories;
+    int confusions = 0;
+    int clashes = 0;
+    int faint = 0;
+    for (const COMLegibility::Finding &finding : qAsConst(report.findings)) {
+        switch (finding.kind) {
+        case COMLegibility::FindingKind::LineClash:
+            ++clashes;
+            Q_FALLTHROUGH();
+        case COMLegibility::FindingKind::PenStyleOnly:
+            lineFindings[finding.firstKey] << lineFindingText(finding, finding.secondKey);
+            lineFindings[finding.secondKey] << lineFindingText(finding, finding.firstKey);
+            break;
+        case COMLegibility::FindingKind::LineLowContrast:
+            ++faint;
+            lineFindings[finding.firstKey] << lineFindingText(finding, QString());
+            break;
+        case COMLegibility::FindingKind::CategoryConfusion:
+            ++confusions;
+            categoryFindings[finding.firstKey] << categoryFindingText(finding, finding.secondKey);
+            categoryFindings[finding.secondKey] << categoryFindingText(finding, finding.firstKey);
+            break;
+        case COMLegibility::FindingKind::CategoryLowContrast:
+            faintCategories.insert(finding.firstKey);
+            categoryFindings[finding.firstKey] << categoryFindingText(finding, QString());
+            break;
+        }
+    }
+    for (const QString &key : qAsConst(state.lineKeys)) {
+        const QStringList found = lineFindings.value(key);
+        QString text;
+        if (!found.isEmpty()) {
+            text = QChar(0x26A0) + QLatin1Char(' ') + found.first();
+            if (found.size() > 1)
+                text += QLatin1Char(' ')
+                    + COMResourcesEditor::tr("(+%n more)", nullptr, int(found.size() - 1));
+        }
+        lineTable->setFindings(key, text, found.join(QLatin1Char('\n')));
+    }
+    // The built-in table gives whole families one colour, so nearly every
+    // chip has a pair that some vision confuses: those stay in the tool
+    // tips, and only a colour too faint for anyone is marked.
+    for (const QString &key : qAsConst(state.categoryKeys))
+        categoryGrid->setFindings(key, categoryFindings.value(key).join(QLatin1Char('\n')),
+                                  faintCategories.contains(key));
+    QStringList summary;
+    if (confusions > 0)
+        summary << COMResourcesEditor::tr(
+            "%n pair(s) of categories that normal vision tells apart look alike in a "
+            "colour vision deficiency; a chip's tool tip names them.",
+            nullptr, confusions);
+    if (!faintCategories.isEmpty())
+        summary << COMResourcesEditor::tr("%n category colour(s), marked %1, faint on the canvas.",
+                                          nullptr, int(faintCategories.size()))
+                       .arg(QChar(0x26A0));
+    categoryGrid->setSummary(summary.join(QLatin1Char(' ')));
+    if (clashes == 0 && faint == 0)
+        legibilitySummary->setText(
+            COMResourcesEditor::tr("Every line type can be told apart in every colour vision."));
+    else
+        legibilitySummary->setText(
+            COMResourcesEditor::tr("%1; %2. The rows say which, and the vision chooser shows "
+                                   "them.")
+                .arg(
+                    COMResourcesEditor::tr("%n clash(es) between line types over the four "
+                                           "colour visions",
+                                           nullptr, clashes),
+                    COMResourcesEditor::tr("%n line type(s) faint on the canvas", nullptr, faint)));
+}
+
+void COMResourcesEditorPrivate::showRefusal(const QString &reason)
+{
+    refusedText->setText(
+        COMResourcesEditor::tr("<b>The resources file cannot be read</b>, so the built-in "
+                               "values are shown and the file is left alone.<br>%1")
+            .arg(reason.toHtmlEscaped()));
+    refusedBanner->setAccessibleName(
+        COMResourcesEditor::tr("The resources file cannot be read: %1").arg(reason));
+    startNewFileButton->show();
+    refusedBanner->show();
+}
+
+void COMResourcesEditorPrivate::load()
+{
+    COMDrawingResources *registry = COMDrawingResources::getInstance();
+    const QString file = q->resourcesFilePath();
+    const DocumentRead read = readDocument(file);
+    loadedBytes = fileBytes(file);
+    changedBanner->hide();
+    refused = read.refused;
+    startedNew = false;
+    document = read.document;
+    if (refused)
+        showRefusal(read.reason);
+    else
+        refusedBanner->hide();
+    if (document.isNull())
+        registry->initDocumentTree(document, QStringLiteral(CM_WIDGETS_VERSION));
+
+    const DocumentValues values = readDocumentValues(document);
+    fileLineEntries = values.lineEntryCount;
+    fileCategoryEntries = values.categoryEntryCount;
+
+    EditorState fresh;
+    fresh.lineKeys = registry->getLineList();
+    for (const QString &key : qAsConst(fresh.lineKeys)) {
+        if (const LINE_LOOK *look = registry->getBuiltinLineLook(key))
+            fresh.builtInLines.insert(key, LineValue {look->color, look->penStyle});
+    }
+    for (const QString &key : values.lineOrder) {
+        if (!fresh.lineKeys.contains(key))
+            fresh.lineKeys.append(key);
+    }
+    // Only the built-in keys of the registry's: the others it holds came
+    // from its own file or the host, not from the file on the page.
+    for (const QString &key : registry->getCategoryKeys()) {
+        if (const QColor *colour = registry->getBuiltinCategoryColor(key)) {
+            fresh.categoryKeys.append(key);
+            fresh.builtInCategories.insert(key, *colour);
+        }
+    }
+    for (const QString &key : values.categoryOrder) {
+        if (!fresh.categoryKeys.contains(key))
+            fresh.categoryKeys.append(key);
+    }
+    for (const QString &key : qAsConst(fresh.lineKeys)) {
+        const auto found = values.lines.constFind(key);
+        fresh.fileLines.insert(key,
+                               found == values.lines.constEnd() ? LineEntry() : LineEntry(*found));
+    }
+    for (const QString &key : qAsConst(fresh.categoryKeys)) {
+        const auto found = values.categories.constFind(key);
+        fresh.fileCategories.insert(
+            key, found == values.categories.constEnd() ? CategoryEntry() : CategoryEntry(*found));
+    }
+    fresh.takeFileEntries();
+    state = fresh;
+
+    undoStack->clear();
+    lineTable->rebuild();
+    categoryGrid->rebuild();
+    lineTable->setEditable(q->isEditable());
+    categoryGrid->setEditable(q->isEditable());
+    preview->update();
+    updateActions();
+    updateLegibility();
+    emit q->loaded();
+}
+
+bool COMResourcesEditorPrivate::differsFromRegistry() const
+{
+    const COMDrawingResources *registry = COMDrawingResources::getInstance();
+    for (const QString &key : state.lineKeys) {
+        const LINE_LOOK *look = registry->getLineLook(key);
+        if (!look || LineValue {look->color, look->penStyle} != state.line(key))
+            return true;
+    }
+    for (const QString &key : state.categoryKeys) {
+        const QColor *colour = registry->getCategoryColor(key);
+        if (!colour || !sameColour(*colour, state.category(key)))
+            return true;
+    }
+    return false;
+}
+
+void COMResourcesEditorPrivate::updateActions()
+{
+    const bool modified = state.modified();
+    const bool editable = q->isEditable();
+    saveButton->setEnabled(editable && (modified || startedNew));
+    revertButton->setEnabled(modified || startedNew);
+    applyButton->setEnabled(editable && differsFromRegistry());
+    if (refused && !startedNew)
+        statusText->setText(COMResourcesEditor::tr("Built-in values; the file cannot be read"));
+    else if (modified)
+        statusText->setText(COMResourcesEditor::tr("Changed; not saved"));
+    else
+        statusText->setText(QString());
+    if (modified != lastModified) {
+        lastModified = modified;
+        emit q->modifiedChanged(modified);
+    }
+}
+
+void COMResourcesEditorPrivate::setPageLine(const QString &key, const LineEntry &entry)
+{
+    state.pageLines[key] = entry;
+    lineTable->refresh(key);
+    preview->update();
+    updateActions();
+    scheduleLegibility();
+}
+
+void COMResourcesEditorPrivate::setPageCategory(const QString &key, const CategoryEntry &entry)
+{
+    state.pageCategories[key] = entry;
+    categoryGrid->refresh(key);
+    preview->update();
+    updateActions();
+    scheduleLegibility();
+}
+
+void COMResourcesEditorPrivate::pushLine(const QString &key, const LineEntry &after,
+                                         const QString &text)
+{
+    const LineEntry before = state.pageLines.value(key);
+    if (sameEntry(before, after))
+        return;
+    undoStack->push(new SetLineCommand(this, key, before, after, text));
+}
+
+void COMResourcesEditorPrivate::pushCategory(const QString &key, const CategoryEntry &after,
+                                             const QString &text)
+{
+    const CategoryEntry before = state.pageCategories.value(key);
+    if (sameEntry(before, after))
+        return;
+    undoStack->push(new SetCategoryCommand(this, key, before, after, text));
+}
+
+void COMResourcesEditorPrivate::requestLineColour(const QString &key)
+{
+    const QColor colour = q->chooseColor(
+        state.line(key).color,
+        COMResourcesEditor::tr("Colour of %1").arg(COMDrawingResources::getLineTypeDesc(key)));
+    if (colour.isValid())
+        q->setLineColor(key, colour);
+}
+
+void COMResourcesEditorPrivate::requestCategoryColour(const QString &key)
+{
+    const QColor colour = q->chooseColor(
+        state.category(key), COMResourcesEditor::tr("Colour of the category %1").arg(key));
+    if (colour.isValid())
+        q->setCategoryColor(key, colour);
+}
+
+bool COMResourcesEditorPrivate::saveTo(const QString &target)
+{
+    if (!q->isEditable())
+        return false;
+    COMDrawingResources *registry = COMDrawingResources::getInstance();
+    // A refused file is replaced by a new document; any other keeps every
+    // element and entry the page does not change.
+    QDomDocument doc;
+    if (refused)
+        registry->initDocumentTree(doc, QStringLiteral(CM_WIDGETS_VERSION));
+    else
+        doc = document.cloneNode(true).toDocument();
+
+    for (const QString &key : qAsConst(state.lineKeys)) {
+        const LineEntry page = state.pageLines.value(key);
+        const bool repeated = fileLineEntries.value(key) > 1;
+        if (!refused && sameEntry(page, state.fileLines.value(key)) && !repeated)
+            continue;
+        // A later repeat of a name would win over the first entry, which
+        // is the one replaced: one entry per name is left.
+        if (!page || repeated)
+            registry->removeLineColorEntries(key, doc);
+        if (page)
+            registry->replaceLineColorEntry(key, page->color, page->penStyle, doc);
+    }
+    for (const QString &key : qAsConst(state.categoryKeys)) {
+        const CategoryEntry page = state.pageCategories.value(key);
+        const bool repeated = fileCategoryEntries.value(key) > 1;
+        if (!refused && sameEntry(page, state.fileCategories.value(key)) && !repeated)
+            continue;
+        if (!page || repeated)
+            registry->removeCategoryColorEntries(key, doc);
+        if (page)
+            registry->replaceCategoryColorEntry(key, *page, doc);
+    }
+
+    const bool written = QFileInfo(target).absoluteFilePath() == userFilePath()
+        ? registry->writeResourcesFile(doc)
+        : writeDocument(target, doc);
+    if (!written) {
+        statusText->setText(COMResourcesEditor::tr("Not saved: %1 could not be written; the "
+                                                   "file is as it was")
+                                .arg(target));
+        return false;
+    }
+
+    document = doc;
+    loadedBytes = fileBytes(target);
+    const DocumentValues values = readDocumentValues(document);
+    fileLineEntries = values.lineEntryCount;
+    fileCategoryEntries = values.categoryEntryCount;
+    state.takePageEntries();
+    refused = false;
+    startedNew = false;
+    refusedBanner->hide();
+    undoStack->setClean();
+    lineTable->setEditable(true);
+    categoryGrid->setEditable(true);
+    updateActions();
+    emit q->saved(target);
+    return true;
+}
+
+COMResourcesEditor::COMResourcesEditor(QWidget *parent)
+    : QWidget(parent)
+    , d(new COMResourcesEditorPrivate(this))
+{
+    setWindowTitle(tr("Drawing resources"));
+    d->buildUi();
+    d->load();
+}
+
+COMResourcesEditor::~COMResourcesEditor()
+{
+    // The children draw from the private state: they go first.
+    QObject::disconnect(d->undoStack, nullptr, nullptr, nullptr);
+    delete d->undoStack;
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+QString COMResourcesEditor::resourcesFilePath() const
+{
+    return d->path.isEmpty() ? d->userFilePath() : QFileInfo(d->path).absoluteFilePath();
+}
+
+void COMResourcesEditor::setResourcesFilePath(const QString &path)
+{
+    d->path = path;
+    d->load();
+}
+
+QUndoStack *COMResourcesEditor::undoStack() const
+{
+    return d->undoStack;
+}
+
+bool COMResourcesEditor::isModified() const
+{
+    return d->state.modified();
+}
+
+bool COMResourcesEditor::isFileRefused() const
+{
+    return d->refused;
+}
+
+bool COMResourcesEditor::isEditable() const
+{
+    return !d->refused || d->startedNew;
+}
+
+QStringList COMResourcesEditor::lineTypes() const
+{
+    return d->state.lineKeys;
+}
+
+QStringList COMResourcesEditor::categories() const
+{
+    return d->state.categoryKeys;
+}
+
+QColor COMResourcesEditor::lineColor(const QString &lineType) const
+{
+    return d->state.lineKeys.contains(lineType) ? d->state.line(lineType).color : QColor();
+}
+
+Qt::PenStyle COMResourcesEditor::linePenStyle(const QString &lineType) const
+{
+    return d->state.lineKeys.contains(lineType) ? d->state.line(lineType).penStyle : Qt::NoPen;
+}
+
+QColor COMResourcesEditor::categoryColor(const QString &category) const
+{
+    return d->state.categoryKeys.contains(category) ? d->state.category(category) : QColor();
+}
+
+bool COMResourcesEditor::setLineColor(const QString &lineType, const QColor &colour)
+{
+    if (!isEditable() || !colour.isValid() || !d->state.lineKeys.contains(lineType))
+        return false;
+    LineValue look = d->state.line(lineType);
+    look.color = colour.toRgb();
+    look.color.setAlpha(255);
+    d->pushLine(lineType, look,
+                tr("Colour of %1").arg(COMDrawingResources::getLineTypeDesc(lineType)));
+    return true;
+}
+
+bool COMResourcesEditor::setLinePenStyle(const QString &lineType, Qt::PenStyle penStyle)
+{
+    if (!isEditable() || !d->state.lineKeys.contains(lineType))
+        return false;
+    LineValue look = d->state.line(lineType);
+    look.penStyle = penStyle;
+    d->pushLine(lineType, look,
+                tr("Pen style of %1").arg(COMDrawingResources::getLineTypeDesc(lineType)));
+    return true;
+}
+
+bool COMResourcesEditor::setCategoryColor(const QString &category, const QColor &colour)
+{
+    if (!isEditable() || !colour.isValid() || !d->state.categoryKeys.contains(category))
+        return false;
+    QColor rgb = colour.toRgb();
+    rgb.setAlpha(255);
+    d->pushCategory(category, rgb, tr("Colour of the category %1").arg(category));
+    return true;
+}
+
+bool COMResourcesEditor::resetLineLook(const QString &lineType)
+{
+    if (!isEditable() || !d->state.hasBuiltInLine(lineType))
+        return false;
+    d->pushLine(lineType, LineEntry(),
+                tr("Reset %1").arg(COMDrawingResources::getLineTypeDesc(lineType)));
+    return true;
+}
+
+bool COMResourcesEditor::resetCategoryColor(const QString &category)
+{
+    if (!isEditable() || !d->state.hasBuiltInCategory(category))
+        return false;
+    d->pushCategory(category, CategoryEntry(), tr("Reset the category %1").arg(category));
+    return true;
+}
+
+void COMResourcesEditor::apply()
+{
+    if (!isEditable())
+        return;
+    COMDrawingResources *registry = COMDrawingResources::getInstance();
+    // One document with every value that differs from the registry's, laid
+    // on it as a file is: the host hears the registry's own signals.
+    QDomDocument doc;
+    registry->initDocumentTree(doc, QStringLiteral(CM_WIDGETS_VERSION));
+    for (const QString &key : qAsConst(d->state.categoryKeys)) {
+        const QColor *current = registry->getCategoryColor(key);
+        const QColor colour = d->state.category(key);
+        if (current && sameColour(*current, colour))
+            continue;
+        registry->replaceCategoryColorEntry(key, colour, doc);
+    }
+    for (const QString &key : qAsConst(d->state.lineKeys)) {
+        const LINE_LOOK *current = registry->getLineLook(key);
+        const LineValue look = d->state.line(key);
+        if (current && LineValue {current->color, current->penStyle} == look)
+            continue;
+        registry->replaceLineColorEntry(key, look.color, look.penStyle, doc);
+    }
+    // One document: the per-entry signals, then one batched notice.
+    registry->setResources(doc);
+    d->updateActions();
+    emit applied();
+}
+
+bool COMResourcesEditor::save()
+{
+    return d->saveTo(resourcesFilePath());
+}
+
+bool COMResourcesEditor::saveAs(const QString &path)
+{
+    if (!d->saveTo(QFileInfo(path).absoluteFilePath()))
+        return false;
+    d->path = QFileInfo(path).absoluteFilePath();
+    return true;
+}
+
+void COMResourcesEditor::revert()
+{
+    d->load();
+}
+
+void COMResourcesEditor::reload()
+{
+    d->load();
+}
+
+void COMResourcesEditor::startNewFile()
+{
+    if (!d->refused || d->startedNew)
+        return;
+    d->startedNew = true;
+    d->lineTable->setEditable(true);
+    d->categoryGrid->setEditable(true);
+    d->refusedText->setText(
+        tr("A new file is started from the built-in values; saving replaces the file that "
+           "cannot be read."));
+    d->startNewFileButton->hide();
+    d->updateActions();
+}
+
+COMLegibility::Report COMResourcesEditor::legibilityReport() const
+{
+    if (d->legibilityPending)
+        d->updateLegibility();
+    return d->report;
+}
+
+COMLegibility::Vision COMResourcesEditor::simulatedVision() const
+{
+    return d->vision;
+}
+
+void COMResourcesEditor::setSimulatedVision(COMLegibility::Vision vision)
+{
+    d->setVision(vision);
+}
+
+QColor COMResourcesEditor::chooseColor(const QColor &initial, const QString &title)
+{
+    return QColorDialog::getColor(initial, this, title);
+}

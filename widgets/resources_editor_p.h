@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
+#ifndef CM_RESOURCES_EDITOR_P_H
+#define CM_RESOURCES_EDITOR_P_H
+
+// Private to color_management_widgets: not part of its installed interface.
+// It may change or go from one version to the next without notice.
+
+#include "COMResourcesEditor.h"
+#include "edit_commands_p.h"
+#include "editor_state_p.h"
+
+#include <COMLegibility.h>
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QMap>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QUndoStack;
+
+namespace cm_editor {
+class CategoryGrid;
+class LineTable;
+class PreviewDiagram;
+} // namespace cm_editor
+
+class COMResourcesEditorPrivate : public cm_editor::EntrySink
+{
+public:
+    explicit COMResourcesEditorPrivate(COMResourcesEditor *editor);
+
+    void buildUi();
+    // Reads the file and shows it; clears the undo history.
+    void load();
+    bool saveTo(const QString &path);
+    void updateActions();
+    // Whether a value on the page differs from the running registry's.
+    bool differsFromRegistry() const;
+    QString userFilePath() const;
+    bool editsUserFile() const;
+    void showRefusal(const QString &reason);
+    // The registry changed; when it was the followed file, show it.
+    void fileMayHaveChanged();
+    // Analyses the page's values and shows the findings (soon, once for
+    // several changes in a row).
+    void scheduleLegibility();
+    void updateLegibility();
+    void setVision(COMLegibility::Vision vision);
+
+    void requestLineColour(const QString &key);
+    void requestCategoryColour(const QString &key);
+    void pushLine(const QString &key, const cm_editor::LineEntry &after, const QString &text);
+    void pushCategory(const QString &key, const cm_editor::CategoryEntry &after,
+                      const QString &text);
+
+    void setPageLine(const QString &key, const cm_editor::LineEntry &entry) override;
+    void setPageCategory(const QString &key, const cm_editor::CategoryEntry &entry) override;
+
+    COMResourcesEditor *q;
+    cm_editor::EditorState state;
+    QUndoStack *undoStack = nullptr;
+    // The file as read (or a new document): what a save edits.
+    QDomDocument document;
+    QMap<QString, int> fileLineEntries;
+    QMap<QString, int> fileCategoryEntries;
+    QString path;           // empty: the user's file
+    QByteArray loadedBytes; // the file as the page read or wrote it
+    COMLegibility::Report report;
+    COMLegibility::Vision vision = COMLegibility::Vision::Normal;
+    bool legibilityPending = false;
+    bool refused = false;
+    bool startedNew = false;
+    bool lastModified = false;
+
+    QFrame *refusedBanner = nullptr;
+    QLabel *refusedText = nullptr;
+    QPushButton *startNewFileButton = nullptr;
+    QFrame *changedBanner = nullptr;
+    QPushButton *reloadButton = nullptr;
+    QComboBox *visionChooser = nullptr;
+    QLabel *legibilitySummary = nullptr;
+    QToolButton *undoButton = nullptr;
+    QToolButton *redoButton = nullptr;
+    QPushButton *revertButton = nullptr;
+    QPushButton *applyButton = nullptr;
+    QPushButton *saveButton = nullptr;
+    QLabel *statusText = nullptr;
+    QTabWidget *tabs = nullptr;
+    cm_editor::LineTable *lineTable = nullptr;
+    cm_editor::CategoryGrid *categoryGrid = nullptr;
+    cm_editor::PreviewDiagram *preview = nullptr;
+};
+
+#endif
