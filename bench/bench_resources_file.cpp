@@ -18,45 +18,9 @@ namespace {
 using cm_bench::categoryKeys;
 using cm_bench::lineTypeKeys;
 
-QDomElement categoryEntry(QDomDocument &doc, const QString &name, int index)
-{
-    QDomElement entry = doc.createElement(QStringLiteral("CATEGORY"));
-    entry.setAttribute(QStringLiteral("NAME"), name);
-    entry.setAttribute(QStringLiteral("R"), (index * 37) % 256);
-    entry.setAttribute(QStringLiteral("G"), (index * 91) % 256);
-    entry.setAttribute(QStringLiteral("B"), (index * 53) % 256);
-    return entry;
-}
-
-// A resources document as the format lays it down, written here without
-// the library's help: the given category entries, then the line entries.
 QDomDocument resourcesDocument(const QStringList &categories, const QStringList &lineTypes)
 {
-    QDomDocument doc(QStringLiteral("RESOURCES"));
-    QDomElement root = doc.createElement(QStringLiteral("RESOURCES"));
-    root.setAttribute(QStringLiteral("DOC_VERSION"), 1);
-    root.setAttribute(QStringLiteral("VERSION"), QStringLiteral("bench"));
-    doc.appendChild(root);
-
-    QDomElement categorySection = doc.createElement(QStringLiteral("CATEGORY_COLOR"));
-    root.appendChild(categorySection);
-    for (int i = 0; i < categories.size(); ++i)
-        categorySection.appendChild(categoryEntry(doc, categories.at(i), i));
-
-    if (!lineTypes.isEmpty()) {
-        QDomElement lineSection = doc.createElement(QStringLiteral("LINE_COLOR"));
-        root.appendChild(lineSection);
-        for (int i = 0; i < lineTypes.size(); ++i) {
-            QDomElement entry = doc.createElement(QStringLiteral("LINE"));
-            entry.setAttribute(QStringLiteral("NAME"), lineTypes.at(i));
-            entry.setAttribute(QStringLiteral("R"), (i * 29) % 256);
-            entry.setAttribute(QStringLiteral("G"), (i * 71) % 256);
-            entry.setAttribute(QStringLiteral("B"), (i * 13) % 256);
-            entry.setAttribute(QStringLiteral("PEN_STYLE"), 1 + i % 5);
-            lineSection.appendChild(entry);
-        }
-    }
-    return doc;
+    return cm_bench::resourcesDocument(cm_bench::indexedEntries(categories, lineTypes));
 }
 
 QString resourcesPath;

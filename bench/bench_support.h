@@ -8,7 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace cm_bench {
@@ -42,6 +47,71 @@ inline QStringList categoryKeys()
     for (int i = 1; i <= 9; ++i)
         keys.append(QStringLiteral("supercomponent%1").arg(i));
     return keys;
+}
+
+// The entries of a resources file: category colours, then line looks.
+struct ResourceEntries
+{
+    QStringList categories;
+    QList<QColor> categoryColours;
+    QStringList lines;
+    QList<QColor> lineColours;
+    QList<int> penStyles;
+
+    int size() const { return int(categories.size() + lines.size()); }
+};
+
+// The given keys with colours and pen styles made from their index.
+inline ResourceEntries indexedEntries(const QStringList &categories, const QStringList &lines)
+{
+    ResourceEntries entries;
+    entries.categories = categories;
+    for (int i = 0; i < categories.size(); ++i)
+        entries.categoryColours.append(QColor((i * 37) % 256, (i * 91) % 256, (i * 53) % 256));
+    entries.lines = lines;
+    for (int i = 0; i < lines.size(); ++i) {
+        entries.lineColours.append(QColor((i * 29) % 256, (i * 71) % 256, (i * 13) % 256));
+        entries.penStyles.append(1 + i % 5);
+    }
+    return entries;
+}
+
+// A resources document as the format lays it down, written here without
+// the library's help: the category entries, then the line entries (no line
+// section when there are none).
+inline QDomDocument resourcesDocument(const ResourceEntries &entries)
+{
+    QDomDocument doc(QStringLiteral("RESOURCES"));
+    QDomElement root = doc.createElement(QStringLiteral("RESOURCES"));
+    root.setAttribute(QStringLiteral("DOC_VERSION"), 1);
+    root.setAttribute(QStringLiteral("VERSION"), QStringLiteral("bench"));
+    doc.appendChild(root);
+
+    const auto setColour = [](QDomElement &entry, const QColor &colour) {
+        entry.setAttribute(QStringLiteral("R"), colour.red());
+        entry.setAttribute(QStringLiteral("G"), colour.green());
+        entry.setAttribute(QStringLiteral("B"), colour.blue());
+    };
+    QDomElement categorySection = doc.createElement(QStringLiteral("CATEGORY_COLOR"));
+    root.appendChild(categorySection);
+    for (int i = 0; i < entries.categories.size(); ++i) {
+        QDomElement entry = doc.createElement(QStringLiteral("CATEGORY"));
+        entry.setAttribute(QStringLiteral("NAME"), entries.categories.at(i));
+        setColour(entry, entries.categoryColours.at(i));
+        categorySection.appendChild(entry);
+    }
+    if (!entries.lines.isEmpty()) {
+        QDomElement lineSection = doc.createElement(QStringLiteral("LINE_COLOR"));
+        root.appendChild(lineSection);
+        for (int i = 0; i < entries.lines.size(); ++i) {
+            QDomElement entry = doc.createElement(QStringLiteral("LINE"));
+            entry.setAttribute(QStringLiteral("NAME"), entries.lines.at(i));
+            setColour(entry, entries.lineColours.at(i));
+            entry.setAttribute(QStringLiteral("PEN_STYLE"), entries.penStyles.at(i));
+            lineSection.appendChild(entry);
+        }
+    }
+    return doc;
 }
 
 inline double median(std::vector<double> values)
@@ -115,6 +185,75 @@ void comparePaired(benchmark::State &state, int passesPerBatch, std::int64_t cal
     state.counters["lib_ns"] = libPerCall;
     state.counters["floor_ns"] = floorPerCall;
     state.counters["ratio"] = floorPerCall > 0.0 ? libPerCall / floorPerCall : 0.0;
+}
+
+// One contender of an interleaved comparison. prepare (untimed, may be
+// empty) readies one run, run is timed, check (untimed, may be empty) says
+// whether the run gave every value it should have.
+struct Contender
+{
+    std::string name;
+    std::function<void()> prepare;
+    std::function<void()> run;
+    std::function<bool()> check;
+};
+
+// Several contenders on the same data, inside one benchmark: every
+// iteration times one run of each, in an order that rotates every
+// iteration, so that none always goes first or last and a drift in clock
+// speed or load reaches all alike. A run is runsPerSample calls of run()
+// after one prepare(), and stands for callsPerRun calls of the work.
+//
+// Counters: <name>_ns for each contender, its median run divided by the
+// calls it stands for. Returns false (and marks the benchmark failed) when
+// a check fails. The time Google Benchmark itself reports covers all
+// contenders and means nothing here.
+inline bool compareInterleaved(benchmark::State &state, std::vector<Contender> &contenders,
+                               int runsPerSample, double callsPerRun)
+{
+    const std::size_t count = contenders.size();
+    std::vector<std::vector<double>> samples(count);
+    for (auto &sample : samples)
+        sample.reserve(std::size_t(state.max_iterations));
+
+    const auto runOne = [&](std::size_t index) {
+        Contender &contender = contenders[index];
+        if (contender.prepare)
+            contender.prepare();
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < runsPerSample; ++i)
+            contender.run();
+        const double elapsed
+            = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        if (contender.check && !contender.check()) {
+            state.SkipWithError((contender.name + " did not return every value").c_str());
+            return false;
+        }
+        samples[index].push_back(elapsed);
+        return true;
+    };
+
+    // One untimed round first, so that no contender pays for first touches;
+    // it checks every contender too before anything is counted.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!runOne(i))
+            return false;
+        samples[i].clear();
+    }
+
+    std::size_t first = 0;
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < count; ++k) {
+            if (!runOne((first + k) % count))
+                return false;
+        }
+        first = (first + 1) % count;
+    }
+
+    const double calls = double(runsPerSample) * callsPerRun;
+    for (std::size_t i = 0; i < count; ++i)
+        state.counters[contenders[i].name + "_ns"] = median(samples[i]) / calls;
+    return true;
 }
 
 // A case with no floor: every iteration runs prepare (untimed), then work

@@ -8,9 +8,9 @@
 #include "registry/file_follower_p.h"
 #include "registry/registry_p.h"
 #include "resources_file/resources_format_p.h"
+#include "resources_file/resources_startup_p.h"
 
 #include <QCryptographicHash>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -99,17 +99,12 @@ void FileFollower::watchFile()
 
 namespace {
 
-// The names of the entries that setResources would apply.
-QSet<QString> entryNames(const QDomDocument &doc, const QString &sectionTag,
-                         const QString &entryTag)
+// The names of the entries that applying would apply.
+QSet<QString> entryNames(const QVector<cm_resources::AppliedEntry> &entries)
 {
-    using namespace cm_resources;
     QSet<QString> names;
-    forEachElementBelow(firstElementBelow(doc, sectionTag), entryTag,
-                        [&names](const QDomElement &entry) {
-                            names.insert(entry.attribute(nameAttribute()));
-                            return true;
-                        });
+    for (const cm_resources::AppliedEntry &entry : entries)
+        names.insert(entry.name);
     return names;
 }
 
@@ -124,8 +119,9 @@ void COMDrawingResourcesPrivate::reloadFollowedFile(COMDrawingResources &q, cons
             return;
     }
 
-    // The same reader and guards as at start-up.
-    const RESOURCES_READ_RESULT read = ReadResourcesFile(path);
+    // The same reading as at start-up: one pass, no document.
+    cm_resources::AppliedEntries entries;
+    const RESOURCES_READ_RESULT read = cm_resources::readAppliedEntries(path, &entries);
     if (!read.isOk() && read.status != RESOURCES_READ_MISSING) {
         emit q.signalResourcesFileRefused(read.status, path);
         return;
@@ -139,22 +135,20 @@ void COMDrawingResourcesPrivate::reloadFollowedFile(COMDrawingResources &q, cons
     // A missing file is an empty one: every entry goes back to its built-in
     // value.
     cm_registry::ChangeScope change(q);
-    const QSet<QString> categories = entryNames(read.document, cm_resources::categorySectionTag(),
-                                                cm_resources::categoryTag());
+    const QSet<QString> categories = entryNames(entries.categories);
     const QStringList currentCategories = q.mCategoryColors.keys();
     for (const QString &category : currentCategories) {
         if (!categories.contains(category))
             revertCategory(q, category);
     }
-    const QSet<QString> lineTypes
-        = entryNames(read.document, cm_resources::lineSectionTag(), cm_resources::lineTag());
+    const QSet<QString> lineTypes = entryNames(entries.lines);
     const QStringList currentLineTypes = q.mLineLooks.keys();
     for (const QString &lineType : currentLineTypes) {
         if (!lineTypes.contains(lineType))
             revertLineType(q, lineType);
     }
     // Every key the file names: its entry lies over whatever was there.
-    q.setResources(read.document);
+    applyEntries(q, entries);
 }
 
 void COMDrawingResourcesPrivate::noteOwnWrite(const QByteArray &content)

@@ -3,33 +3,51 @@
 #include "registry/change_batch_p.h"
 #include "registry/registry_p.h"
 #include "resources_format_p.h"
+#include "resources_startup_p.h"
 
 #include <QDomDocument>
 
-void COMDrawingResources::setResources(QDomDocument &doc)
+void COMDrawingResourcesPrivate::applyEntries(COMDrawingResources &registry,
+                                              const cm_resources::AppliedEntries &entries)
 {
-    using namespace cm_resources;
     // One batched notice for the whole document, after the per-entry ones.
-    cm_registry::ChangeScope change(*this);
+    cm_registry::ChangeScope change(registry);
 
-    forEachCategoryEntry(doc, [this](const QString &name, const QColor &colour) {
+    for (const cm_resources::AppliedEntry &entry : entries.categories) {
         // A new record each time: pointers handed out keep the old colour.
-        setCategoryColor(name, colour);
-        emit signalCategoryResourcesChanged(name, colour);
-    });
-
-    forEachLineEntry(doc, [this](const QString &name, const QColor &colour, Qt::PenStyle penStyle) {
-        LINE_LOOK *&look = mLineLooks[name];
+        registry.setCategoryColor(entry.name, entry.colour);
+        emit registry.signalCategoryResourcesChanged(entry.name, entry.colour);
+    }
+    for (const cm_resources::AppliedEntry &entry : entries.lines) {
+        LINE_LOOK *&look = registry.mLineLooks[entry.name];
         const auto before = cm_registry::ChangeBatch::valueOf(look);
         // An existing look changes in place, so pointers handed out show it.
         if (!look) {
             look = new LINE_LOOK;
             look->penStyle = Qt::SolidLine;
         }
-        look->color = colour;
-        look->penStyle = penStyle;
-        d->changes.lineTypes.note(name, before, cm_registry::ChangeBatch::valueOf(look));
+        look->color = entry.colour;
+        look->penStyle = entry.penStyle;
+        registry.d->changes.lineTypes.note(entry.name, before,
+                                           cm_registry::ChangeBatch::valueOf(look));
+    }
+}
+
+void COMDrawingResources::setResources(QDomDocument &doc)
+{
+    using namespace cm_resources;
+
+    // Collected by the walk that ResourcesDocumentValues takes too, then
+    // applied by the code that applies the file at start-up.
+    AppliedEntries entries;
+    forEachCategoryEntry(doc, [&entries](const QString &name, const QColor &colour) {
+        entries.categories.append({name, colour});
     });
+    forEachLineEntry(doc, [&entries](const QString &name, const QColor &colour,
+                                     Qt::PenStyle penStyle) {
+        entries.lines.append({name, colour, penStyle});
+    });
+    COMDrawingResourcesPrivate::applyEntries(*this, entries);
 }
 
 void COMDrawingResources::setResources(const QDomDocument &doc)
@@ -41,7 +59,6 @@ void COMDrawingResources::setResources(const QDomDocument &doc)
 
 void COMDrawingResources::readConfig()
 {
-    QDomDocument doc;
-    if (readResourcesFile(doc))
-        setResources(doc);
+    // Without a document: at start-up, and whenever the file is read again.
+    cm_resources::applyResourcesFile(*this, mResourcesPath);
 }

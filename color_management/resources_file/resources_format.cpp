@@ -4,16 +4,46 @@
 
 namespace cm_resources {
 
+int numberFromText(const QString &text)
+{
+    // Nearly every number of a file is one to three plain digits; those
+    // are read here, and whatever else (signs, white space, overflow) by
+    // the general rule. The start-up reads four numbers an entry, and the
+    // copy that trimming makes cost more than the digits.
+    const int size = int(text.size());
+    if (size > 0 && size <= 9) {
+        int value = 0;
+        const QChar *digits = text.constData();
+        int i = 0;
+        for (; i < size; ++i) {
+            const char16_t c = digits[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            value = value * 10 + int(c - u'0');
+        }
+        if (i == size)
+            return value;
+    }
+    return cm_compat::toInt(text, 10);
+}
+
 int readNumber(const QDomElement &element, const QString &attribute)
 {
-    return cm_compat::toInt(element.attribute(attribute), 10);
+    return numberFromText(element.attribute(attribute));
 }
 
 QColor readColour(const QDomElement &entry)
 {
-    const int red = readNumber(entry, QStringLiteral("R"));
-    const int green = readNumber(entry, QStringLiteral("G"));
-    const int blue = readNumber(entry, QStringLiteral("B"));
+    return colourFromTexts(entry.attribute(QStringLiteral("R")),
+                           entry.attribute(QStringLiteral("G")),
+                           entry.attribute(QStringLiteral("B")));
+}
+
+QColor colourFromTexts(const QString &redText, const QString &greenText, const QString &blueText)
+{
+    const int red = numberFromText(redText);
+    const int green = numberFromText(greenText);
+    const int blue = numberFromText(blueText);
     // The invalid colour QColor::setRgb would give, without the warning it
     // prints on the way.
     const auto inRange = [](int component) { return component >= 0 && component <= 255; };
@@ -31,7 +61,12 @@ void writeColour(QDomElement &entry, const QColor &colour)
 
 Qt::PenStyle readPenStyle(const QDomElement &entry)
 {
-    const int style = readNumber(entry, penStyleAttribute());
+    return penStyleFromText(entry.attribute(penStyleAttribute()));
+}
+
+Qt::PenStyle penStyleFromText(const QString &text)
+{
+    const int style = numberFromText(text);
     // A Qt::PenStyle cannot hold a number beyond its mask; such a number
     // counts as no number at all.
     if (style < 0 || style > Qt::MPenStyle)

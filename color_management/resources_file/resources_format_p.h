@@ -13,6 +13,7 @@
 #include <QDomNode>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace cm_resources {
 
@@ -60,16 +61,37 @@ inline QStringList colourAttributes()
 }
 
 // Every number of the file is read here: decimal, white space around it
-// skipped (Unicode white space too, on every Qt), and 0 when the attribute
-// is missing or not a number.
+// skipped (Unicode white space too, on every Qt), and 0 when the text is
+// empty (a missing attribute) or not a number.
+int numberFromText(const QString &text);
 int readNumber(const QDomElement &element, const QString &attribute);
 
 // R, G, B with alpha 255; invalid when a component lies outside 0..255.
+QColor colourFromTexts(const QString &red, const QString &green, const QString &blue);
 QColor readColour(const QDomElement &entry);
 void writeColour(QDomElement &entry, const QColor &colour);
 
 // PEN_STYLE as Qt::PenStyle.
+Qt::PenStyle penStyleFromText(const QString &text);
 Qt::PenStyle readPenStyle(const QDomElement &entry);
+
+// One entry to apply, its texts read by the rules above. Applying a
+// document and applying the file without one both make these, and both
+// hand them to COMDrawingResourcesPrivate::applyEntries, so that an entry
+// has the same effect on either road.
+struct AppliedEntry
+{
+    QString name;
+    QColor colour;
+    Qt::PenStyle penStyle = Qt::NoPen; // LINE entries only
+};
+
+struct AppliedEntries
+{
+    // In document order, each section's own.
+    QVector<AppliedEntry> categories;
+    QVector<AppliedEntry> lines;
+};
 
 // Calls visit(element) for every element named `name` below `root` (root
 // itself excluded), in document order, until visit returns false.

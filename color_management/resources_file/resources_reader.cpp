@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringView>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QStringDecoder>
+#endif
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -114,6 +117,30 @@ int highSurrogates(QStringView text)
         std::count_if(text.begin(), text.end(), [](QChar c) { return c.isHighSurrogate(); }));
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// Qt 5's stream parser refuses an XML declaration that names an encoding
+// Qt does not know, even in a text that is decoded already; Qt 6's reads
+// such a text on (as UTF-8, by decodeResourcesText). Both builds give Qt
+// 5's verdict, at the place and with the message that Qt 5 gives: the end
+// of the declaration. OK when the text names no such encoding.
+RESOURCES_READ_RESULT unknownEncoding(const QString &text)
+{
+    if (!text.startsWith(QLatin1String("<?xml")))
+        return verdict(RESOURCES_READ_OK);
+    const QByteArray name = declaredEncoding(text.left(512).toLatin1());
+    if (name.isEmpty() || QStringDecoder(name.constData()).isValid())
+        return verdict(RESOURCES_READ_OK);
+    const int end = int(text.indexOf(QLatin1String("?>")));
+    if (end < 0)
+        return verdict(RESOURCES_READ_OK);
+    const int after = end + 2;
+    const int lineStart = int(text.lastIndexOf(QLatin1Char('\n'), end)) + 1;
+    return verdict(RESOURCES_READ_NOT_WELL_FORMED, 1 + text.left(after).count(QLatin1Char('\n')),
+                   after - lineStart,
+                   QStringLiteral("Encoding %1 is unsupported").arg(QString::fromLatin1(name)));
+}
+#endif
+
 // The single pass over the text; see scanResourcesText.
 class Scan
 {
@@ -128,6 +155,8 @@ public:
         QXmlStreamReader reader(mText);
         cm_resources::configureReader(reader);
         int depth = 0;
+        bool seenDeclaration = false;
+        bool seenElement = false;
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             const int from = mAt;
@@ -142,10 +171,24 @@ public:
             case QXmlStreamReader::Invalid:
                 return notWellFormed(reader, from, end);
             case QXmlStreamReader::DTD:
+                // Qt 6's stream parser passes a document type declaration
+                // anywhere (a second one, one inside or after the document
+                // element), and its DOM builder then refuses it; Qt 5's
+                // parser refuses it itself. Refused here, as the DOM
+                // builder says it, so that the start-up, which builds no
+                // document, gives the same verdict.
+                if (seenDeclaration || seenElement)
+                    return verdict(RESOURCES_READ_NOT_WELL_FORMED, reader.lineNumber(),
+                                   std::max<qint64>(1, reader.columnNumber()),
+                                   seenElement
+                                       ? QStringLiteral("Unexpected token")
+                                       : QStringLiteral("Multiple DTD sections are not allowed"));
+                seenDeclaration = true;
                 if (!reader.entityDeclarations().isEmpty())
                     return declaresEntities(reader, end);
                 break;
             case QXmlStreamReader::StartElement:
+                seenElement = true;
                 // No attribute value holds a '<': the last one seen opens
                 // this tag.
                 if (++depth > maxNesting)
@@ -233,6 +276,10 @@ private:
     // must be a surrogate pair in what the parser read.
     bool referencesReadRight(QStringView raw, const QXmlStreamReader &reader)
     {
+        // Most tags hold no reference at all; a search for one character
+        // settles those at a fraction of the cost of the search below.
+        if (raw.indexOf(QLatin1Char('&')) < 0)
+            return true;
         int expected = 0;
         int first = -1;
         for (int at = raw.indexOf(QLatin1String("&#")); at >= 0;
@@ -327,15 +374,33 @@ private:
     void passEntry(const QXmlStreamReader &reader, cm_resources::ResourcesEntry::Section section)
     {
         using namespace cm_resources;
-        const QXmlStreamAttributes attributes = reader.attributes();
         ResourcesEntry entry;
         entry.section = section;
-        entry.name = attributes.value(nameAttribute()).toString();
-        entry.red = attributes.value(QLatin1String("R")).toString();
-        entry.green = attributes.value(QLatin1String("G")).toString();
-        entry.blue = attributes.value(QLatin1String("B")).toString();
-        if (section == ResourcesEntry::Line)
-            entry.penStyle = attributes.value(penStyleAttribute()).toString();
+        // One walk over the attributes rather than a search for each; the
+        // first of a name counts, as QXmlStreamAttributes::value takes it.
+        bool seen[5] = {};
+        const auto take = [&seen](int field, QString &target, const QXmlStreamAttribute &from) {
+            if (!seen[field]) {
+                seen[field] = true;
+                target = from.value().toString();
+            }
+        };
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            const auto name = attribute.qualifiedName();
+            if (name.size() == 1) {
+                if (name == QLatin1String("R"))
+                    take(1, entry.red, attribute);
+                else if (name == QLatin1String("G"))
+                    take(2, entry.green, attribute);
+                else if (name == QLatin1String("B"))
+                    take(3, entry.blue, attribute);
+            } else if (name == nameAttribute()) {
+                take(0, entry.name, attribute);
+            } else if (section == ResourcesEntry::Line && name == penStyleAttribute()) {
+                take(4, entry.penStyle, attribute);
+            }
+        }
         entry.line = mTagLine;
         mSink(entry);
     }
@@ -440,18 +505,29 @@ RESOURCES_READ_RESULT parseResourcesText(const QString &text)
 
 } // namespace cm_resources
 
-RESOURCES_READ_RESULT ReadResourcesBytes(const QByteArray &bytes)
+namespace cm_resources {
+
+RESOURCES_READ_RESULT scanResourcesBytes(const QByteArray &bytes, const ResourcesEntrySink &sink,
+                                         QString *text)
 {
     if (bytes.size() > maxFileSize)
         return verdict(RESOURCES_READ_TOO_LARGE);
-    const QString text = cm_resources::decodeResourcesText(bytes);
-    const RESOURCES_READ_RESULT scanned = cm_resources::scanResourcesText(text);
-    if (!scanned.isOk())
-        return scanned;
-    return cm_resources::parseResourcesText(text);
+    QString decoded = decodeResourcesText(bytes);
+    RESOURCES_READ_RESULT scanned = scanResourcesText(decoded, sink);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Unless the scan stopped at a fault before the declaration's end.
+    const RESOURCES_READ_RESULT encoding = unknownEncoding(decoded);
+    if (!encoding.isOk()
+        && (scanned.isOk() || scanned.line > encoding.line
+            || (scanned.line == encoding.line && scanned.column > encoding.column)))
+        scanned = encoding;
+#endif
+    if (text)
+        *text = std::move(decoded);
+    return scanned;
 }
 
-RESOURCES_READ_RESULT ReadResourcesFile(const QString &path)
+RESOURCES_READ_RESULT readResourcesFileBytes(const QString &path, QByteArray *bytes)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -483,7 +559,38 @@ RESOURCES_READ_RESULT ReadResourcesFile(const QString &path)
     }
     if (file.error() != QFileDevice::NoError)
         return verdict(RESOURCES_READ_UNREADABLE);
-    return ReadResourcesBytes(content);
+    *bytes = std::move(content);
+    return verdict(RESOURCES_READ_OK);
+}
+
+RESOURCES_READ_RESULT scanResourcesFile(const QString &path, const ResourcesEntrySink &sink)
+{
+    QByteArray bytes;
+    const RESOURCES_READ_RESULT read = readResourcesFileBytes(path, &bytes);
+    if (!read.isOk())
+        return read;
+    return scanResourcesBytes(bytes, sink);
+}
+
+} // namespace cm_resources
+
+RESOURCES_READ_RESULT ReadResourcesBytes(const QByteArray &bytes)
+{
+    QString text;
+    const RESOURCES_READ_RESULT scanned
+        = cm_resources::scanResourcesBytes(bytes, cm_resources::ResourcesEntrySink(), &text);
+    if (!scanned.isOk())
+        return scanned;
+    return cm_resources::parseResourcesText(text);
+}
+
+RESOURCES_READ_RESULT ReadResourcesFile(const QString &path)
+{
+    QByteArray bytes;
+    const RESOURCES_READ_RESULT read = cm_resources::readResourcesFileBytes(path, &bytes);
+    if (!read.isOk())
+        return read;
+    return ReadResourcesBytes(bytes);
 }
 
 QString DescribeResourcesReadStatus(RESOURCES_READ_STATUS status)

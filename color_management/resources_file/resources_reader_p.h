@@ -105,6 +105,22 @@ using ResourcesEntrySink = std::function<void(const ResourcesEntry &)>;
 RESOURCES_READ_RESULT scanResourcesText(const QString &text,
                                         const ResourcesEntrySink &sink = ResourcesEntrySink());
 
+// The size limit, the decoding and the scan of a file's bytes; text, when
+// given, receives the decoded text (for parseResourcesText).
+RESOURCES_READ_RESULT scanResourcesBytes(const QByteArray &bytes, const ResourcesEntrySink &sink,
+                                         QString *text = nullptr);
+
+// The bytes of the file at path, read as the file's size says (and never
+// more than a byte past the limit, should it have grown since), after the
+// checks that need no reading: missing, not a regular file, too large.
+// Status OK with the bytes, else the status and no bytes.
+RESOURCES_READ_RESULT readResourcesFileBytes(const QString &path, QByteArray *bytes);
+
+// readResourcesFileBytes, then scanResourcesBytes: every rule of
+// ReadResourcesFile but the document. The start-up reads the user's file
+// this way (resources_startup_p.h).
+RESOURCES_READ_RESULT scanResourcesFile(const QString &path, const ResourcesEntrySink &sink);
+
 // The document of a text that scanResourcesText accepted, built by the
 // same parser on the same settings; NOT_WELL_FORMED with the parser's
 // message should it refuse it after all.

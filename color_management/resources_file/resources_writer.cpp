@@ -355,8 +355,11 @@ QByteArray resourcesDocumentBytes(const QDomDocument &doc)
     // What reading would refuse is not written: the next start would lose
     // every entry. Judged by the reader itself, whatever a caller's document
     // held (a name that is no name, a comment with "--"), so that writing
-    // is never stricter than reading, nor more lenient.
-    if (bytes.size() > cm_resources::maxFileSize || !ReadResourcesBytes(bytes).isOk())
+    // is never stricter than reading, nor more lenient. The reader's scan
+    // gives its verdict without building the document (the startup_apply
+    // fuzz target holds the two to the same verdict), at half the cost.
+    if (bytes.size() > cm_resources::maxFileSize
+        || !cm_resources::scanResourcesBytes(bytes, cm_resources::ResourcesEntrySink()).isOk())
         return QByteArray();
     return bytes;
 }

@@ -34,6 +34,7 @@ public:
         return registry.d->retiredCategoryColors;
     }
     static COMDrawingResources *instanceMember() { return COMDrawingResources::mInstance; }
+    static void readConfig(COMDrawingResources &registry) { registry.readConfig(); }
 };
 
 namespace cm_test {
@@ -74,6 +75,13 @@ inline const QMultiMap<QString, QString> &compRegister(const COMDrawingResources
 inline COMDrawingResources *instanceMember()
 {
     return COMDrawingResourcesTest::instanceMember();
+}
+
+// The reload that start-up ends with: the user's file read and laid over
+// the tables as they stand.
+inline void readConfig(COMDrawingResources &registry)
+{
+    COMDrawingResourcesTest::readConfig(registry);
 }
 
 } // namespace cm_test
