@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Port glyph images for every key, one benchmark per face, against the cost
 // of building a two-colour image of the same final size with no turn.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Lookups of the registry and of the component register, each against the
 // same lookups on plain QMaps that hold copies of the same tables.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // The resources file: loading and applying the user's file against a bare
 // DOM parse of the same bytes, and how applying and editing documents grow
 // with the number of entries.

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 color_management developers
+# SPDX-License-Identifier: MIT
+
 """Reads the JSON output of the benchmark programs, prints one line per
 benchmark and checks the goals. Exit status 1 when a goal is missed or a
 benchmark did not run.

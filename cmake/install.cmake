@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 color_management developers
+# SPDX-License-Identifier: MIT
+
 # Installation: the library, its headers, a CMake package and a pkg-config
 # file, so that hosts can use either find_package or pkg-config. Every name
 # comes from CM_PACKAGE_NAME: color_management for Qt 5, color_management6

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Any bytes, read as UTF-8 text, through DeserializeColor: every valid colour
 // it gives must come back with the same components from the text that
 // SerializeColor writes for it. The same bytes also make a colour of some

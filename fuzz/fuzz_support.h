@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #ifndef CM_FUZZ_SUPPORT_H
 #define CM_FUZZ_SUPPORT_H
 

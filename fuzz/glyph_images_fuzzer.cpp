@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // CreateQImageFromXBM with fuzzed sizes (up to 64 x 64), any image format
 // and a bit array of exactly the length the sizes call for, so that reading
 // past it is caught; then GetBitmapForPort with a fuzzed key and any int as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Any bytes as the user's resources file, through reading, applying, both
 // edits and writing. A read that fails must leave the document alone; a
 // document that was read, edited and written must read back from the file

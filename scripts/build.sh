@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 color_management developers
+# SPDX-License-Identifier: MIT
+
 # Configures and builds the library, the drawing-resources tool and the
 # tests into build/ (or $BUILD_DIR), with Ninja, against Qt 5; with
 # COLOR_MANAGEMENT_QT_MAJOR=6 against Qt 6, into build-qt6/.

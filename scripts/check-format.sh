@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 color_management developers
+# SPDX-License-Identifier: MIT
+
 # Fails when a C++ file of the tree differs from what .clang-format asks for.
 #
 #   scripts/check-format.sh          # check

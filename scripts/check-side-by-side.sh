@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 color_management developers
+# SPDX-License-Identifier: MIT
+
 # Installs a Qt 5 build and a Qt 6 build of the project into one prefix and
 # checks that they can live there together: no file of one is a file of the
 # other, and a host and the README's host example find and run each through

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 color_management developers
+# SPDX-License-Identifier: MIT
+
 # Builds the benchmarks in Release, runs them all and prints one line per
 # benchmark: the library's median, its floor's median and their ratio, or the
 # growth where there is no floor. Exits non-zero when a goal is missed or a

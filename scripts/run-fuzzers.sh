@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 color_management developers
+# SPDX-License-Identifier: MIT
+
 # Builds the libFuzzer targets with clang (CMake preset "fuzz": ASan + UBSan,
 # coverage for the library) and runs each target for a bounded time.
 #

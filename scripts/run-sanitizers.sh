@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 color_management developers
+# SPDX-License-Identifier: MIT
+
 # The whole test suite under AddressSanitizer + UndefinedBehaviorSanitizer
 # (LeakSanitizer included), then the tests labelled "tsan" (the concurrency
 # stress tests) under ThreadSanitizer. Both are CMake presets of this

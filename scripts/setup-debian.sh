@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 color_management developers
+# SPDX-License-Identifier: MIT
+
 # Installs what building and testing the project needs on Debian 12, and
 # only what is missing: with nothing missing it changes nothing and needs no
 # network. Runs apt-get as root, through sudo otherwise.
@@ -19,7 +23,7 @@ packages="$packages liblcms2-dev"
 packages="$packages qttools5-dev qttools5-dev-tools"
 case "${1:-}" in
     "") ;;
-    --all) packages="$packages qt6-base-dev qt6-svg-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3 xvfb xauth imagemagick qt6-tools-dev qt6-l10n-tools doxygen qhelpgenerator-qt5 qt6-documentation-tools" ;;
+    --all) packages="$packages qt6-base-dev qt6-svg-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3 reuse xvfb xauth imagemagick qt6-tools-dev qt6-l10n-tools doxygen qhelpgenerator-qt5 qt6-documentation-tools" ;;
     *) echo "usage: setup-debian.sh [--all]" >&2; exit 2 ;;
 esac
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 color_management developers
+# SPDX-License-Identifier: MIT
+
 # Checks the dynamic symbol table of the library: it must define every symbol
 # that hosts link against and nothing else (no internals, no stray template
 # or inline instantiations).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Laying a resources document over the current tables: which entries count,
 // in what order, how attribute texts become values, which records are
 // replaced and which change in place, and what is announced.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // The colour text form "#rrggbb", written and read back, odd readings
 // included.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Component register: component name to category, the primary entry
 // deciding, removal, and the colour looked up through the category table.
 

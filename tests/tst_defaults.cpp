@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Built-in defaults: the sixteen line types (looks, display texts, order)
 // and the 72 category colours, checked against tables written out here on
 // their own rather than taken from the library.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Editing single entries of a resources document: where new sections and
 // entries go, which entry a key matches, what an updated entry keeps, and
 // that nothing beyond the document changes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // What the fuzz targets in fuzz/ found, each kept from coming back.
 
 #include "COMDrawingResources.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // getInstance()'s first call from many threads at once, in many fresh
 // processes: the test runs itself as each child, where sixteen threads are
 // released together into the process's first getInstance().

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Hostile and broken resources files. Each case builds the registry in a
 // fresh process (resources_child), since a process reads the file once:
 // the build must not crash, readResourcesFile must answer, and the tables

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // A resources file that is being replaced when its writer dies is never
 // lost: a child rewrites the file in a loop (documents A and B in turn) and
 // is killed with SIGKILL at a random moment, again and again; after every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Change notifications: the class's meta-object, the report operations, and
 // the operations that must stay silent.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Port glyphs: every pixel of every glyph, every face, the colour table and
 // the bit-array builder's edge cases.
 

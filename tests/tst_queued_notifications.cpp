@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // signalCategoryColorChanged through queued connections, in a host that
 // never registers the meta-type of its LIBLibrary pointer (as a host that
 // only connects need not).

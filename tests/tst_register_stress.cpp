@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // The component register under load: eight threads register, unregister,
 // clear and look up at once, then a final phase without clears decides every
 // name's colour.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Registry core: the instance, the current and built-in tables and their
 // accessors, setCategoryColor, the resources path and the version text.
 // Cases that depend on how the process's one registry was first built run

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // The resources file itself: making a new document, the text that is
 // written, what reading accepts and refuses, and how writing treats the
 // file already there. Cases that need a process of their own are in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Resources file cases that need a process of their own (resources_child):
 // the registry built from a prepared home, a write cut short by a file-size
 // limit, a read-only file met by an ordinary user, a home that does not

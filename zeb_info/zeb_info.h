@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #ifndef ZEB_INFO_H
 #define ZEB_INFO_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #include "COMDrawingResources.h"
 
 #include "qt_compat_p.h"

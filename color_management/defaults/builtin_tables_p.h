@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #ifndef CM_BUILTIN_TABLES_P_H
 #define CM_BUILTIN_TABLES_P_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #include "COMDrawingResources.h"
 
 #include "port_glyphs/glyph_table_p.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #include "COMDrawingResources.h"
 
 #include "registry/change_batch_p.h"
@@ -43,10 +46,10 @@ void COMDrawingResources::setResources(QDomDocument &doc)
     forEachCategoryEntry(doc, [&entries](const QString &name, const QColor &colour) {
         entries.categories.append({name, colour});
     });
-    forEachLineEntry(doc, [&entries](const QString &name, const QColor &colour,
-                                     Qt::PenStyle penStyle) {
-        entries.lines.append({name, colour, penStyle});
-    });
+    forEachLineEntry(doc,
+                     [&entries](const QString &name, const QColor &colour, Qt::PenStyle penStyle) {
+                         entries.lines.append({name, colour, penStyle});
+                     });
     COMDrawingResourcesPrivate::applyEntries(*this, entries);
 }
 

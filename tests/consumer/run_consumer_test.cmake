@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 color_management developers
+# SPDX-License-Identifier: MIT
+
 # Installs a build into a prefix of its own, builds a host program against
 # it the way a user would, and runs that program with a fresh HOME.
 #

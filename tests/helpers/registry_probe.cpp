@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // A minimal host for the registry cases that need a process of their own:
 // the resources path and the first getInstance() are fixed once per process.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // A host of its own for the resources file cases that need a process: the
 // registry reads the file once, at its first construction, from the HOME of
 // that moment; a file-size limit, an unprivileged user or a locale must hold

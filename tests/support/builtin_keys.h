@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 #ifndef CM_TEST_BUILTIN_KEYS_H
 #define CM_TEST_BUILTIN_KEYS_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 color_management developers
+// SPDX-License-Identifier: MIT
+
 // Uses the installed library the way a host does: a look, a registered
 // component, and signals connected with lambdas (so no moc is needed).
 #include <COMDrawingResources.h>
