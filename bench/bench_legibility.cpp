@@ -32,7 +32,7 @@ void BM_SuggestLineColours(benchmark::State &state)
     options.background = state.range(0) ? QColor(Qt::black) : QColor(Qt::white);
     const QVector<LineEntry> lines = lineEntries(*COMDrawingResources::getInstance());
     for (auto _ : state) {
-        const Suggestion suggestion = suggestLineColours(lines, options);
+        const Suggestion suggestion = suggestLineColors(lines, options);
         benchmark::DoNotOptimize(suggestion.totalChange);
     }
 }

@@ -173,7 +173,7 @@ struct LineEntry
     /*! The line type's key, e.g. \c "hflow". */
     QString key;
     /*! The colour its lines are drawn in. */
-    QColor colour;
+    QColor color;
     /*! The pen style of its lines. */
     Qt::PenStyle penStyle = Qt::SolidLine;
 };
@@ -187,12 +187,12 @@ struct CategoryEntry
     /*! The category's key, e.g. \c "lib07". */
     QString key;
     /*! The category's colour. */
-    QColor colour;
+    QColor color;
 };
 
 /*!
     \struct COMLegibility::Options
-    What analyse() and suggestLineColours() check against.
+    What analyse() and suggestLineColors() check against.
 */
 struct Options
 {
@@ -246,9 +246,9 @@ struct Finding
     /*! The second of a pair; empty otherwise. */
     QString secondKey;
     /*! firstKey's colour, as stored (not simulated). */
-    QColor firstColour;
+    QColor firstColor;
     /*! secondKey's colour, as stored. */
-    QColor secondColour;
+    QColor secondColor;
     /*! firstKey's pen style (lines only). */
     Qt::PenStyle firstPenStyle = Qt::NoPen;
     /*! secondKey's pen style (line pairs only). */
@@ -335,7 +335,7 @@ COLOR_MANAGEMENT_EXPORT Report analyse(const QVector<LineEntry> &lines,
 
 /*!
     \struct COMLegibility::Suggestion
-    The line colours that suggestLineColours() proposes.
+    The line colours that suggestLineColors() proposes.
 */
 struct Suggestion
 {
@@ -369,8 +369,8 @@ struct Suggestion
 
     \sa analyse()
 */
-COLOR_MANAGEMENT_EXPORT Suggestion suggestLineColours(const QVector<LineEntry> &lines,
-                                                      const Options &options = Options());
+COLOR_MANAGEMENT_EXPORT Suggestion suggestLineColors(const QVector<LineEntry> &lines,
+                                                     const Options &options = Options());
 
 /*!
     The line types of \a resources as it hands them to the host, in the order

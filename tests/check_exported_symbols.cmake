@@ -85,7 +85,7 @@ set(expected
     "COMLegibility::Report::count(COMLegibility::FindingKind, COMLegibility::Vision) const"
     "COMLegibility::Report::count(COMLegibility::FindingKind) const"
     "COMLegibility::Report::hasProblems() const"
-    "COMLegibility::suggestLineColours(QVector<COMLegibility::LineEntry> const&, COMLegibility::Options const&)"
+    "COMLegibility::suggestLineColors(QVector<COMLegibility::LineEntry> const&, COMLegibility::Options const&)"
     "COMLegibility::lineEntries(COMDrawingResources const&)"
     "COMLegibility::categoryEntries(COMDrawingResources const&, QStringList const&)"
     "ResourcesDocumentValues(QDomDocument const&)"

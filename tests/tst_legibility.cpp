@@ -398,13 +398,13 @@ void TestLegibility::builtInLooks()
 void TestLegibility::suggestionForBuiltInLooks()
 {
     const QVector<LineEntry> lines = lineEntries(*COMDrawingResources::getInstance());
-    const Suggestion suggestion = suggestLineColours(lines);
+    const Suggestion suggestion = suggestLineColors(lines);
     QVERIFY(suggestion.complete);
     QCOMPARE(suggestion.lines.size(), lines.size());
     for (int i = 0; i < lines.size(); ++i) {
         QCOMPARE(suggestion.lines.at(i).key, lines.at(i).key);
         QCOMPARE(suggestion.lines.at(i).penStyle, lines.at(i).penStyle);
-        QVERIFY(suggestion.lines.at(i).colour.isValid());
+        QVERIFY(suggestion.lines.at(i).color.isValid());
     }
     // The check itself finds nothing left to clash, in any vision.
     const Report report = analyse(suggestion.lines, {});
@@ -414,21 +414,21 @@ void TestLegibility::suggestionForBuiltInLooks()
     QVERIFY(suggestion.totalChange > 0);
     QVERIFY(suggestion.largestChange <= suggestion.totalChange);
     // The same input gives the same suggestion.
-    const Suggestion again = suggestLineColours(lines);
+    const Suggestion again = suggestLineColors(lines);
     for (int i = 0; i < lines.size(); ++i)
-        QCOMPARE(again.lines.at(i).colour, suggestion.lines.at(i).colour);
+        QCOMPARE(again.lines.at(i).color, suggestion.lines.at(i).color);
 }
 
 void TestLegibility::suggestionKeepsLegibleColours()
 {
     const QVector<LineEntry> lines
         = {line("a", "#000000"), line("b", "#0000ff"), line("c", "#0000ff", Qt::DashLine)};
-    const Suggestion suggestion = suggestLineColours(lines);
+    const Suggestion suggestion = suggestLineColors(lines);
     QVERIFY(suggestion.complete);
     QVERIFY(suggestion.changedKeys.isEmpty());
     QCOMPARE(suggestion.totalChange, 0.0);
     for (int i = 0; i < lines.size(); ++i)
-        QCOMPARE(suggestion.lines.at(i).colour, lines.at(i).colour);
+        QCOMPARE(suggestion.lines.at(i).color, lines.at(i).color);
 }
 
 void TestLegibility::suggestionOnDarkCanvas()
@@ -437,7 +437,7 @@ void TestLegibility::suggestionOnDarkCanvas()
     const QVector<LineEntry> lines = lineEntries(*COMDrawingResources::getInstance());
     Options options;
     options.background = QColor(Qt::black);
-    const Suggestion suggestion = suggestLineColours(lines, options);
+    const Suggestion suggestion = suggestLineColors(lines, options);
     QVERIFY(suggestion.complete);
     const Report report = analyse(suggestion.lines, {}, options);
     QCOMPARE(report.count(FindingKind::LineClash), 0);

@@ -53,8 +53,8 @@ Result compute()
                                    {QStringLiteral("y"), QColor(0x00, 0x82, 0x00)}});
     for (const Finding &finding : report.findings)
         result.values << finding.value;
-    for (const LineEntry &line : suggestLineColours(palette()).lines)
-        result.suggested << line.colour.rgb();
+    for (const LineEntry &line : suggestLineColors(palette()).lines)
+        result.suggested << line.color.rgb();
     result.simulated = simulate(QColor(0x12, 0x9a, 0x3c), Vision::Tritanopia).rgb();
     return result;
 }

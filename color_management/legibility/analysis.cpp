@@ -88,7 +88,7 @@ void noteLowContrast(FindingKind kind, const QString &key, const QColor &colour,
     Finding finding;
     finding.kind = kind;
     finding.firstKey = key;
-    finding.firstColour = colour;
+    finding.firstColor = colour;
     finding.firstPenStyle = penStyle;
     finding.value = contrast;
     report->findings << finding;
@@ -99,9 +99,9 @@ void analyseLines(const QVector<LineEntry> &all, const Options &options, Report 
     QVector<LineEntry> lines;
     QVector<Rgb> colours;
     for (const LineEntry &line : all) {
-        if (line.colour.isValid()) {
+        if (line.color.isValid()) {
             lines << line;
-            colours << rgbOf(line.colour);
+            colours << rgbOf(line.color);
         }
     }
     for (Vision vision : options.visions) {
@@ -118,8 +118,8 @@ void analyseLines(const QVector<LineEntry> &all, const Options &options, Report 
                 finding.vision = vision;
                 finding.firstKey = lines.at(i).key;
                 finding.secondKey = lines.at(j).key;
-                finding.firstColour = lines.at(i).colour;
-                finding.secondColour = lines.at(j).colour;
+                finding.firstColor = lines.at(i).color;
+                finding.secondColor = lines.at(j).color;
                 finding.firstPenStyle = lines.at(i).penStyle;
                 finding.secondPenStyle = lines.at(j).penStyle;
                 finding.value = d;
@@ -129,7 +129,7 @@ void analyseLines(const QVector<LineEntry> &all, const Options &options, Report 
         report->lineDistances << summarise(vision, labs);
     }
     for (const LineEntry &line : lines)
-        noteLowContrast(FindingKind::LineLowContrast, line.key, line.colour, line.penStyle, options,
+        noteLowContrast(FindingKind::LineLowContrast, line.key, line.color, line.penStyle, options,
                         report);
 }
 
@@ -141,9 +141,9 @@ void analyseCategories(const QVector<CategoryEntry> &all, const Options &options
     QVector<QVector<int>> keysOfColour;
     QVector<CategoryEntry> categories;
     for (const CategoryEntry &category : all) {
-        if (!category.colour.isValid())
+        if (!category.color.isValid())
             continue;
-        const QRgb rgb = category.colour.rgb() | 0xff000000u;
+        const QRgb rgb = category.color.rgb() | 0xff000000u;
         int index = distinct.indexOf(rgb);
         if (index < 0) {
             index = distinct.size();
@@ -179,8 +179,8 @@ void analyseCategories(const QVector<CategoryEntry> &all, const Options &options
                         const int b = std::max(first, second);
                         finding.firstKey = categories.at(a).key;
                         finding.secondKey = categories.at(b).key;
-                        finding.firstColour = categories.at(a).colour;
-                        finding.secondColour = categories.at(b).colour;
+                        finding.firstColor = categories.at(a).color;
+                        finding.secondColor = categories.at(b).color;
                         finding.value = seen;
                         finding.normalDistance = told;
                         report->findings << finding;
@@ -191,7 +191,7 @@ void analyseCategories(const QVector<CategoryEntry> &all, const Options &options
     }
     // A category has no pen style: the finding keeps its default.
     for (const CategoryEntry &category : categories)
-        noteLowContrast(FindingKind::CategoryLowContrast, category.key, category.colour,
+        noteLowContrast(FindingKind::CategoryLowContrast, category.key, category.color,
                         Finding().firstPenStyle, options, report);
 }
 

@@ -67,10 +67,10 @@ public:
         }
         mGridSize = grid.size();
         for (const LineEntry &line : lines) {
-            if (!line.colour.isValid())
+            if (!line.color.isValid())
                 continue;
             mPen.push_back(line.penStyle);
-            grid.push_back(rgbOf(line.colour));
+            grid.push_back(rgbOf(line.color));
         }
         // Lab of every candidate in every vision, in one conversion per vision.
         const QList<Vision> visions = allVisions();
@@ -255,7 +255,7 @@ QColor colourOf(const Rgb &rgb)
 
 } // namespace
 
-Suggestion suggestLineColours(const QVector<LineEntry> &lines, const Options &options)
+Suggestion suggestLineColors(const QVector<LineEntry> &lines, const Options &options)
 {
     const Search search(lines, options);
     const std::size_t n = search.lineCount();
@@ -304,11 +304,11 @@ Suggestion suggestLineColours(const QVector<LineEntry> &lines, const Options &op
     std::size_t line = 0;
     for (const LineEntry &entry : lines) {
         LineEntry next = entry;
-        if (entry.colour.isValid()) {
+        if (entry.color.isValid()) {
             const double delta = search.change(line, best[line]);
             const QColor colour = colourOf(best[line].rgb);
-            if (colour.rgb() != entry.colour.rgb()) {
-                next.colour = colour;
+            if (colour.rgb() != entry.color.rgb()) {
+                next.color = colour;
                 suggestion.changedKeys << entry.key;
                 suggestion.totalChange += delta;
                 suggestion.largestChange = std::max(suggestion.largestChange, delta);

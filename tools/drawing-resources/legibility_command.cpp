@@ -71,12 +71,12 @@ QJsonObject findingJson(const Finding &finding)
     if (pair)
         object.insert(QStringLiteral("vision"), visionName(finding.vision));
     object.insert(QStringLiteral("key"), finding.firstKey);
-    object.insert(QStringLiteral("colour"), colourText(finding.firstColour));
+    object.insert(QStringLiteral("colour"), colourText(finding.firstColor));
     if (isLineKind(finding.kind))
         object.insert(QStringLiteral("penStyle"), penStyleName(finding.firstPenStyle));
     if (pair) {
         object.insert(QStringLiteral("otherKey"), finding.secondKey);
-        object.insert(QStringLiteral("otherColour"), colourText(finding.secondColour));
+        object.insert(QStringLiteral("otherColour"), colourText(finding.secondColor));
         if (isLineKind(finding.kind))
             object.insert(QStringLiteral("otherPenStyle"), penStyleName(finding.secondPenStyle));
         object.insert(QStringLiteral("deltaE"), finding.value);
@@ -156,10 +156,10 @@ void writeLinePairs(QTextStream &out, const Report &report, FindingKind kind, co
             continue;
         rows << QStringList {visionName(finding.vision),
                              finding.firstKey,
-                             colourText(finding.firstColour),
+                             colourText(finding.firstColor),
                              penStyleName(finding.firstPenStyle),
                              finding.secondKey,
-                             colourText(finding.secondColour),
+                             colourText(finding.secondColor),
                              penStyleName(finding.secondPenStyle),
                              number(finding.value)};
     }
@@ -176,7 +176,7 @@ void writeContrast(QTextStream &out, const Report &report, FindingKind kind, con
                          LegibilityCommand::tr("CONTRAST")};
     for (const Finding &finding : report.findings) {
         if (finding.kind == kind)
-            rows << QStringList {finding.firstKey, colourText(finding.firstColour),
+            rows << QStringList {finding.firstKey, colourText(finding.firstColor),
                                  LegibilityCommand::tr("%1 : 1").arg(number(finding.value, 2))};
     }
     if (rows.size() == 1)
@@ -202,15 +202,15 @@ void writeCategoryConfusions(QTextStream &out, const Report &report)
         auto it = std::find_if(groups.begin(), groups.end(), [&](const Group &group) {
             const Finding &g = group.finding;
             return g.vision == finding.vision
-                && ((g.firstColour == finding.firstColour && g.secondColour == finding.secondColour)
-                    || (g.firstColour == finding.secondColour
-                        && g.secondColour == finding.firstColour));
+                && ((g.firstColor == finding.firstColor && g.secondColor == finding.secondColor)
+                    || (g.firstColor == finding.secondColor
+                        && g.secondColor == finding.firstColor));
         });
         if (it == groups.end()) {
             groups << Group {finding, {}, {}};
             it = groups.end() - 1;
         }
-        const bool sameWay = it->finding.firstColour == finding.firstColour;
+        const bool sameWay = it->finding.firstColor == finding.firstColor;
         const QString &first = sameWay ? finding.firstKey : finding.secondKey;
         const QString &second = sameWay ? finding.secondKey : finding.firstKey;
         if (!it->firstKeys.contains(first))
@@ -230,8 +230,8 @@ void writeCategoryConfusions(QTextStream &out, const Report &report)
                          LegibilityCommand::tr("NORMAL dE")};
     for (const Group &group : groups) {
         rows << QStringList {
-            visionName(group.finding.vision),        colourText(group.finding.firstColour),
-            group.firstKeys.join(QLatin1Char(' ')),  colourText(group.finding.secondColour),
+            visionName(group.finding.vision),        colourText(group.finding.firstColor),
+            group.firstKeys.join(QLatin1Char(' ')),  colourText(group.finding.secondColor),
             group.secondKeys.join(QLatin1Char(' ')), number(group.finding.value),
             number(group.finding.normalDistance)};
     }
@@ -308,7 +308,7 @@ bool suggestionDocument(COMDrawingResources &registry, const LayeredFile &file, 
 // win when the file is applied, so they go.
 void setLine(COMDrawingResources &registry, QDomDocument &doc, const LineEntry &line)
 {
-    QColor colour = line.colour;
+    QColor colour = line.color;
     registry.replaceLineColorEntry(line.key, colour, line.penStyle, doc);
     removeLaterEntries(doc, QStringLiteral("LINE_COLOR"), QStringLiteral("LINE"), line.key);
 }
@@ -449,7 +449,7 @@ int runLegibility(const QStringList &arguments)
         return clashes ? ExitFailure : ExitSuccess;
     }
 
-    const Suggestion suggestion = suggestLineColours(lines, options);
+    const Suggestion suggestion = suggestLineColors(lines, options);
     if (!output.isEmpty()) {
         QDomDocument doc;
         if (!suggestionDocument(registry, file, &doc))
@@ -480,11 +480,11 @@ int runLegibility(const QStringList &arguments)
                 continue;
             QJsonObject change;
             change.insert(QStringLiteral("key"), lines.at(i).key);
-            change.insert(QStringLiteral("from"), colourText(lines.at(i).colour));
-            change.insert(QStringLiteral("to"), colourText(suggestion.lines.at(i).colour));
+            change.insert(QStringLiteral("from"), colourText(lines.at(i).color));
+            change.insert(QStringLiteral("to"), colourText(suggestion.lines.at(i).color));
             change.insert(QStringLiteral("penStyle"), penStyleName(lines.at(i).penStyle));
             change.insert(QStringLiteral("deltaE"),
-                          deltaE2000(lines.at(i).colour, suggestion.lines.at(i).colour));
+                          deltaE2000(lines.at(i).color, suggestion.lines.at(i).color));
             changes.append(change);
         }
         object.insert(QStringLiteral("changes"), changes);
@@ -506,7 +506,7 @@ int runLegibility(const QStringList &arguments)
                 << (commandLine.file().isEmpty()
                         ? QString()
                         : QStringLiteral("--file %1 ").arg(shellQuoted(commandLine.file())))
-                << lines.at(i).key << ' ' << shellQuoted(colourText(suggestion.lines.at(i).colour))
+                << lines.at(i).key << ' ' << shellQuoted(colourText(suggestion.lines.at(i).color))
                 << ' ' << penStyleName(lines.at(i).penStyle) << '\n';
         }
     }
