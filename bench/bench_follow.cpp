@@ -5,7 +5,7 @@
 // tool, the library and most editors save) to the registry's batched
 // notice, and the processor time that following costs while nothing
 // happens. The first is wall time: the watch's notice, the quiet spell the
-// follower waits for (FileFollower::kSettleMs), the read and the apply.
+// follower waits for (FileWatch::kSettleMs), the read and the apply.
 // Goal: under 50 ms from rename to notice; idle, no processor time at all.
 
 #include "bench_support.h"

@@ -49,6 +49,7 @@ expect "lines " reset line
 expect "DashDotDotLine DashDotLine DashLine " set-line hflow '#000000' Dash
 expect "gpl json " export --format ''
 expect "monitor " help mon
+expect "--file --help --help-all --version " monitor --
 # Keys that only --file's file names.
 printf '<RESOURCES><CATEGORY_COLOR><CATEGORY NAME="mycat" R="1" G="2" B="3"/></CATEGORY_COLOR></RESOURCES>\n' > "$HOME/project.xml"
 expect "mycat " set-category --file "$HOME/project.xml" my

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // drawing-resources monitor, through the built executable: it follows the
-// user's file and prints one line per changed key until it is stopped.
+// user's file, or --file's, and prints one line per changed key until it is
+// stopped.
 
 #include "COMResourcesReader.h"
 #include "resources_test_util.h"
@@ -37,13 +38,14 @@ bool replaceFile(const QString &path, const QByteArray &content)
 class Monitor
 {
 public:
-    explicit Monitor(const QString &home)
+    explicit Monitor(const QString &home,
+                     const QStringList &arguments = {QStringLiteral("monitor")})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home);
         m_process.setProcessEnvironment(environment);
         m_process.setWorkingDirectory(home);
-        m_process.start(QStringLiteral(CM_DRAWING_RESOURCES_TOOL), {QStringLiteral("monitor")});
+        m_process.start(QStringLiteral(CM_DRAWING_RESOURCES_TOOL), arguments);
     }
     ~Monitor()
     {
@@ -95,6 +97,18 @@ public:
     }
 
     QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
+    // Standard error up to its first full line.
+    QString errorLine()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QString seen;
+        while (!seen.contains(QLatin1Char('\n')) && timer.elapsed() < 20000) {
+            QTest::qWait(100);
+            seen += errors();
+        }
+        return seen;
+    }
     bool running() const { return m_process.state() == QProcess::Running; }
 
 private:
@@ -162,6 +176,78 @@ private slots:
                  (QStringList {QStringLiteral("hflow: #0000ff DashLine -> #0000ff SolidLine"),
                                QStringLiteral("lib07: #102030 -> #cc3333")}));
         QVERIFY(monitor.running());
+    }
+
+    // --file FILE, in a folder of its own: FILE is followed as the user's
+    // file is, and the user's file plays no part.
+    void followsGivenFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("set-category --file FILE")
+            << "edit" << QStringList {QStringLiteral("lib07: #010203 -> #112233")};
+        // Nothing is printed for the refused file: the next good one is
+        // compared with the values before it.
+        QTest::newRow("malformed FILE")
+            << "malformed" << QStringList {QStringLiteral("lib07: #010203 -> #102030")};
+        QTest::newRow("FILE removed")
+            << "remove" << QStringList {QStringLiteral("lib07: #010203 -> #cc3333")};
+    }
+
+    void followsGivenFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, lines);
+
+        QTemporaryDir home;
+        QTemporaryDir folder;
+        QVERIFY(home.isValid());
+        QVERIFY(folder.isValid());
+        const QString userFile = QDir(home.path()).filePath(QStringLiteral(".ZEBResources"));
+        const QByteArray userContent = fileWith("R=\"9\" G=\"9\" B=\"9\"", "3");
+        QVERIFY(writeBytes(userFile, userContent));
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("project.xml"));
+        const QByteArray initial = fileWith("R=\"1\" G=\"2\" B=\"3\"", "1");
+        const QByteArray changedColour = fileWith("R=\"16\" G=\"32\" B=\"48\"", "1");
+        QVERIFY(writeBytes(path, initial));
+
+        Monitor monitor(home.path(), {QStringLiteral("monitor"), QStringLiteral("--file"), path});
+        QVERIFY(monitor.started());
+        QVERIFY(monitor.settle(path, initial, changedColour));
+
+        if (change == QLatin1String("edit")) {
+            QProcess edit;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("HOME"), home.path());
+            edit.setProcessEnvironment(environment);
+            edit.start(QStringLiteral(CM_DRAWING_RESOURCES_TOOL),
+                       {QStringLiteral("set-category"), QStringLiteral("--file"), path,
+                        QStringLiteral("lib07"), QStringLiteral("#112233")});
+            QVERIFY(edit.waitForFinished());
+            QCOMPARE(edit.exitCode(), 0);
+            QCOMPARE(monitor.waitForLines(lines.size()), lines);
+        } else if (change == QLatin1String("malformed")) {
+            const QByteArray broken = "<RESOURCES>\n";
+            QVERIFY(replaceFile(path, broken));
+            const RESOURCES_READ_RESULT verdict = ReadResourcesBytes(broken);
+            QCOMPARE(monitor.errorLine(),
+                     QStringLiteral("drawing-resources monitor: %1:%2:%3: is not well-formed "
+                                    "XML: %4; the whole file is ignored (the values stay as "
+                                    "they were)\n")
+                         .arg(path)
+                         .arg(verdict.line)
+                         .arg(verdict.column)
+                         .arg(verdict.message.chopped(1)));
+            QCOMPARE(monitor.linesAfterWriting(path, changedColour, lines.size()), lines);
+        } else {
+            QVERIFY(QFile::remove(path));
+            QCOMPARE(monitor.waitForLines(lines.size()), lines);
+        }
+        QVERIFY(monitor.running());
+        QCOMPARE(monitor.errors(), QString());
+        // Only FILE was followed, and only the editing wrote anything.
+        QCOMPARE(cm_test::readBytes(userFile), userContent);
     }
 };
 

@@ -1104,14 +1104,19 @@ such colours were found.</source>
 <context>
     <name>MonitorCommand</name>
     <message>
-        <source>Follow the user&apos;s resources file, $HOME/.ZEBResources, as a host that follows it
-does, and print one line for every key whose value changes (&quot;lib07: #cc3333 -&gt;
-#1e90ff&quot;), until interrupted. A written file that the library refuses is
-reported and changes nothing.</source>
+        <source>%1 (the values stay as they were)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (the values stay as they were)</source>
+        <source>Follow the user&apos;s resources file, $HOME/.ZEBResources, as a host that follows it
+does, and print one line for every key whose value changes (&quot;lib07: #cc3333 -&gt;
+#1e90ff&quot;), until interrupted. With --file, follow FILE laid over the built-in
+values in the same way. A written file that the library refuses is reported
+and changes nothing; a removed file brings back the built-in values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow FILE, laid over the built-in values, instead of the user&apos;s resources file; FILE must exist when the monitor starts.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1165,18 +1165,25 @@ sonst die des Benutzers). Exit-Status 1, wenn keine solchen Farben gefunden wurd
 <context>
     <name>MonitorCommand</name>
     <message>
-        <source>Follow the user&apos;s resources file, $HOME/.ZEBResources, as a host that follows it
-does, and print one line for every key whose value changes (&quot;lib07: #cc3333 -&gt;
-#1e90ff&quot;), until interrupted. A written file that the library refuses is
-reported and changes nothing.</source>
-        <translation>Folgt der Ressourcendatei des Benutzers, $HOME/.ZEBResources, wie ein Host, der ihr
-folgt, und gibt eine Zeile für jeden Schlüssel aus, dessen Wert sich ändert
-(&quot;lib07: #cc3333 -&gt; #1e90ff&quot;), bis zur Unterbrechung. Eine geschriebene Datei, die
-die Bibliothek ablehnt, wird gemeldet und ändert nichts.</translation>
-    </message>
-    <message>
         <source>%1 (the values stay as they were)</source>
         <translation>%1 (die Werte bleiben, wie sie waren)</translation>
+    </message>
+    <message>
+        <source>Follow the user&apos;s resources file, $HOME/.ZEBResources, as a host that follows it
+does, and print one line for every key whose value changes (&quot;lib07: #cc3333 -&gt;
+#1e90ff&quot;), until interrupted. With --file, follow FILE laid over the built-in
+values in the same way. A written file that the library refuses is reported
+and changes nothing; a removed file brings back the built-in values.</source>
+        <translation>Folgt der Ressourcendatei des Benutzers, $HOME/.ZEBResources, wie ein Host, der ihr
+folgt, und gibt eine Zeile für jeden Schlüssel aus, dessen Wert sich ändert
+(&quot;lib07: #cc3333 -&gt; #1e90ff&quot;), bis zur Unterbrechung. Mit --file folgt es ebenso
+FILE, über die eingebauten Werte gelegt. Eine geschriebene Datei, die die Bibliothek
+ablehnt, wird gemeldet und ändert nichts; eine entfernte Datei bringt die eingebauten
+Werte zurück.</translation>
+    </message>
+    <message>
+        <source>Follow FILE, laid over the built-in values, instead of the user&apos;s resources file; FILE must exist when the monitor starts.</source>
+        <translation>FILE über die eingebauten Werte gelegt statt der Ressourcendatei des Benutzers folgen; FILE muss beim Start vorhanden sein.</translation>
     </message>
 </context>
 <context>

@@ -1165,18 +1165,24 @@ celui de l’utilisateur). Code de sortie 1 si aucune telle couleur n’a été 
 <context>
     <name>MonitorCommand</name>
     <message>
-        <source>Follow the user&apos;s resources file, $HOME/.ZEBResources, as a host that follows it
-does, and print one line for every key whose value changes (&quot;lib07: #cc3333 -&gt;
-#1e90ff&quot;), until interrupted. A written file that the library refuses is
-reported and changes nothing.</source>
-        <translation>Suit le fichier de ressources de l’utilisateur, $HOME/.ZEBResources, comme le fait un
-hôte qui le suit, et affiche une ligne pour chaque clé dont la valeur change
-(&quot;lib07: #cc3333 -&gt; #1e90ff&quot;), jusqu’à interruption. Un fichier écrit que la
-bibliothèque refuse est signalé et ne change rien.</translation>
-    </message>
-    <message>
         <source>%1 (the values stay as they were)</source>
         <translation>%1 (les valeurs restent telles quelles)</translation>
+    </message>
+    <message>
+        <source>Follow the user&apos;s resources file, $HOME/.ZEBResources, as a host that follows it
+does, and print one line for every key whose value changes (&quot;lib07: #cc3333 -&gt;
+#1e90ff&quot;), until interrupted. With --file, follow FILE laid over the built-in
+values in the same way. A written file that the library refuses is reported
+and changes nothing; a removed file brings back the built-in values.</source>
+        <translation>Suit le fichier de ressources de l’utilisateur, $HOME/.ZEBResources, comme un hôte qui
+le suit, et affiche une ligne pour chaque clé dont la valeur change (&quot;lib07: #cc3333
+-&gt; #1e90ff&quot;), jusqu’à interruption. Avec --file, suit de même FILE posé sur les
+valeurs intégrées. Un fichier écrit que la bibliothèque refuse est signalé et ne change
+rien ; un fichier supprimé ramène les valeurs intégrées.</translation>
+    </message>
+    <message>
+        <source>Follow FILE, laid over the built-in values, instead of the user&apos;s resources file; FILE must exist when the monitor starts.</source>
+        <translation>Suivre FILE, posé sur les valeurs intégrées, au lieu du fichier de ressources de l’utilisateur ; FILE doit exister au démarrage.</translation>
     </message>
 </context>
 <context>

@@ -7,52 +7,23 @@
 // Private to color_management: not part of its installed interface. It may
 // change or go from one version to the next without notice.
 
-// Follows the user's resources file for the registry: a file-system watch
-// on the file and on its folder (an atomic rename puts a new file in place,
-// which a watch on the old one alone would miss), a single-shot timer that
-// gathers the notices of one save into one reload, and the reload itself.
-// Lives on the registry's thread; nothing polls.
-
-#include <QElapsedTimer>
-#include <QObject>
-#include <QString>
-#include <QTimer>
+// What following a file does to the registry once the file has changed
+// (the watching itself is registry/file_watch_p.h).
 
 class COMDrawingResources;
-class QFileSystemWatcher;
+
+namespace cm_resources {
+struct AppliedEntries;
+}
 
 namespace cm_registry {
 
-class FileFollower : public QObject
-{
-public:
-    // Gathers the notices of this long a quiet spell into one reload.
-    static constexpr int kSettleMs = 15;
-    // A file that keeps changing is still read this often.
-    static constexpr int kMaxDelayMs = 250;
-
-    FileFollower(COMDrawingResources &registry, const QString &path);
-
-    // Stops at once and deletes itself later: it may be turned off from a
-    // listener of a reload it is running.
-    void stop();
-
-private:
-    void changed();
-    void settle();
-    void watchFile();
-
-    COMDrawingResources &mRegistry;
-    const QString mPath;
-    QFileSystemWatcher *mWatcher;
-    QTimer mSettle;
-    QElapsedTimer mFirstNotice;
-};
-
-// A digest of the file's content as it is now; a missing or unreadable file
-// has a digest of its own.
-QByteArray contentDigest(const QString &path);
-QByteArray contentDigest(const QByteArray &content);
+// Makes the registry's tables the built-in values with entries laid over
+// them, as one change: every key that the entries no longer name goes back
+// to its built-in value, then the entries are applied. What the registry
+// does after each change to the file it follows, and the tool after each
+// change to a file it follows for the registry. On the registry's thread.
+void layOverBuiltIns(COMDrawingResources &registry, const cm_resources::AppliedEntries &entries);
 
 } // namespace cm_registry
 

@@ -8,6 +8,7 @@
 // change or go from one version to the next without notice.
 
 #include "registry/change_batch_p.h"
+#include "registry/file_watch_p.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -18,7 +19,6 @@ class COMDrawingResources;
 struct LINE_LOOK;
 
 namespace cm_registry {
-class FileFollower;
 
 // Registers the meta-types of the signals' parameters that hosts need not
 // register (the LIBLibrary pointer, the reader's status), by the names that
@@ -53,11 +53,10 @@ public:
 
     // Set while the registry follows the user's file; a child of the
     // registry, so that it lives on the registry's thread.
-    cm_registry::FileFollower *follower = nullptr;
-    // Digest of the file's content that the tables already account for:
-    // the last one the follower applied or the registry wrote itself.
-    QMutex knownContentMutex;
-    QByteArray knownContentDigest;
+    cm_registry::FileWatch *follower = nullptr;
+    // The file's content that the tables already account for: the last one
+    // the follower applied or the registry wrote itself.
+    cm_registry::KnownContent knownContent;
 
     // Puts one key back to its built-in value (or takes it out of the table
     // when it has none), noting the change in the current batch. The
@@ -71,11 +70,14 @@ public:
     // whose value differs from the one noted first, if any.
     static void finishChanges(COMDrawingResources &q);
 
-    // Reads the followed file at path and, unless the registry already
-    // accounts for its content, makes the tables the built-in values with
-    // the file laid over them. A refused file changes nothing and is
-    // reported through signalResourcesFileRefused.
-    static void reloadFollowedFile(COMDrawingResources &q, const QString &path);
+    // The followed file has changed and been read: a refused file changes
+    // nothing and is reported through signalResourcesFileRefused; else the
+    // tables become the built-in values with the file laid over them.
+    static void followedFileChanged(COMDrawingResources &q, const RESOURCES_READ_RESULT &read,
+                                    const cm_resources::AppliedEntries &entries);
+    // See cm_registry::layOverBuiltIns().
+    static void layOverBuiltIns(COMDrawingResources &q,
+                                const cm_resources::AppliedEntries &entries);
 
     // Records that the user's file now holds content (written by the
     // registry itself), so that following does not read it back.
