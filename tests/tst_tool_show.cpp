@@ -353,9 +353,9 @@ private slots:
 
         // A file that names the keys: the registry holds no value for the
         // tst-no-such ones.
-        drawing_resources::LayeredFile file;
+        cm_tool::LayeredFile file;
         file.path = QStringLiteral("stand-in.xml");
-        file.read.outcome = drawing_resources::ResourcesRead::Read;
+        file.read.outcome = cm_tool::ResourcesRead::Read;
         QVERIFY(file.read.document.setContent(QStringLiteral(
             "<RESOURCES><CATEGORY_COLOR><CATEGORY NAME='tst-extra'/><CATEGORY NAME='lib07'/>"
             "<CATEGORY NAME='tst-extra'/><CATEGORY NAME='tst-no-such-category'/></CATEGORY_COLOR>"
@@ -363,7 +363,7 @@ private slots:
             "</RESOURCES>")));
         QString text;
         QTextStream out(&text);
-        drawing_resources::writeShowReport(out, drawing_resources::resourcesState(*registry, file));
+        cm_tool::writeShowReport(out, cm_tool::resourcesState(*registry, file));
 
         registry->setCategoryColor(QStringLiteral("lib07"), lib07);
         *hflow = hflowSaved;

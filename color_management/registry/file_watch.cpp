@@ -60,8 +60,7 @@ bool KnownContent::replace(const QByteArray &digest)
     return true;
 }
 
-FileWatch::FileWatch(const QString &path, KnownContent &known, Changed changed,
-                     QObject *parent)
+FileWatch::FileWatch(const QString &path, KnownContent &known, Changed changed, QObject *parent)
     : QObject(parent)
     , mPath(path)
     , mKnown(known)

@@ -68,8 +68,7 @@ public:
 
     // Follows path; known outlives the watch and is what the file holds
     // now, as far as the caller is concerned.
-    FileWatch(const QString &path, KnownContent &known, Changed changed,
-              QObject *parent = nullptr);
+    FileWatch(const QString &path, KnownContent &known, Changed changed, QObject *parent = nullptr);
 
     QString path() const { return mPath; }
 

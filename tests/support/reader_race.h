@@ -23,13 +23,16 @@ struct RaceOutcome
 
 // Starts `readers` threads; reader r calls lookUp(i) for i = r, r + 1, ...
 // until change() has returned. lookUp returns how many wrong values it saw
-// in that round.
+// in that round. change() starts only once every reader has made a round,
+// so that on a loaded machine the readers still overlap with it rather
+// than being scheduled after it has finished.
 template<typename LookUp, typename Change>
 RaceOutcome raceReadersWith(int readers, LookUp lookUp, Change change)
 {
     std::atomic<bool> done {false};
     std::atomic<int> wrong {0};
     std::atomic<qint64> lookups {0};
+    std::atomic<int> started {0};
     std::vector<std::thread> threads;
     for (int r = 0; r < readers; ++r) {
         threads.emplace_back([&, r] {
@@ -37,11 +40,14 @@ RaceOutcome raceReadersWith(int readers, LookUp lookUp, Change change)
             for (int i = r; !done.load(std::memory_order_relaxed); ++i) {
                 if (const int seen = lookUp(i))
                     wrong.fetch_add(seen);
-                ++mine;
+                if (mine++ == 0)
+                    started.fetch_add(1);
             }
             lookups.fetch_add(mine);
         });
     }
+    while (started.load() < readers)
+        std::this_thread::yield();
     change();
     done = true;
     for (std::thread &thread : threads)

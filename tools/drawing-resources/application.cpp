@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 namespace {
 
@@ -77,4 +77,4 @@ void startGuiApplication()
     setUp();
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

@@ -9,7 +9,7 @@
 // for a QGuiApplication once its arguments are known to be good, so that a
 // bad argument or --help never starts the GUI platform.
 
-namespace drawing_resources {
+namespace cm_tool {
 
 // Builds the QCoreApplication; argc and argv must outlive it.
 void startApplication(int &argc, char **argv);
@@ -24,6 +24,6 @@ void stopApplication();
 // fonts, not a display.
 void startGuiApplication();
 
-} // namespace drawing_resources
+} // namespace cm_tool
 
 #endif

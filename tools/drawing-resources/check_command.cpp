@@ -24,7 +24,7 @@
 
 #include <algorithm>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct CheckCommand
 {
@@ -364,4 +364,4 @@ int runCheck(const QStringList &arguments)
     return findings.isEmpty() ? ExitSuccess : ExitFailure;
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

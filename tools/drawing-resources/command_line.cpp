@@ -7,7 +7,7 @@
 
 #include <QDir>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 QString versionText()
 {
@@ -180,4 +180,4 @@ void CommandLine::warning(const QString &message) const
     standardError().flush();
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

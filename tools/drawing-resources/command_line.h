@@ -17,7 +17,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 // What the tool calls itself in what it prints, whatever the file's name
 // (the Qt 6 build installs drawing-resources6).
@@ -104,6 +104,6 @@ private:
     bool m_hasFileOption = false;
 };
 
-} // namespace drawing_resources
+} // namespace cm_tool
 
 #endif

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 // One subcommand of the tool. A new command is one entry in kCommands and
 // a file of its own with its run function; main() and the help need
@@ -85,6 +85,6 @@ const Command *findCommand(const QString &name);
 // Every command's name, in the order of kCommands.
 QStringList commandNames();
 
-} // namespace drawing_resources
+} // namespace cm_tool
 
 #endif

@@ -16,7 +16,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct EditCommands
 {
@@ -251,4 +251,4 @@ int runReset(const QStringList &arguments)
     return ExitSuccess;
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

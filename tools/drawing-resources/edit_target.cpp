@@ -15,7 +15,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct EditTargetText
 {
@@ -119,4 +119,4 @@ QString documentText(const QDomDocument &doc)
     return text;
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

@@ -13,7 +13,7 @@
 
 class COMDrawingResources;
 
-namespace drawing_resources {
+namespace cm_tool {
 
 class CommandLine;
 
@@ -47,6 +47,6 @@ private:
 // edit that changes nothing.
 QString documentText(const QDomDocument &doc);
 
-} // namespace drawing_resources
+} // namespace cm_tool
 
 #endif

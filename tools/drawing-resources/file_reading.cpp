@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct ReadingText
 {
@@ -71,4 +71,4 @@ QString describeRead(const QString &path, const ResourcesRead &read, const QStri
              consequence.isEmpty() ? ReadingText::tr("the whole file is ignored") : consequence);
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

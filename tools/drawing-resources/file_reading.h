@@ -11,7 +11,7 @@
 #include <QDomDocument>
 #include <QString>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct ResourcesRead
 {
@@ -44,6 +44,6 @@ ResourcesRead readResources(const QString &path);
 QString describeRead(const QString &path, const ResourcesRead &read,
                      const QString &consequence = QString());
 
-} // namespace drawing_resources
+} // namespace cm_tool
 
 #endif

@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct GetCommand
 {
@@ -138,4 +138,4 @@ int runListKeys(const QStringList &arguments)
     return ExitSuccess;
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

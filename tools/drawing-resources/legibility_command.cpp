@@ -26,7 +26,7 @@
 
 using namespace COMLegibility;
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct LegibilityCommand
 {
@@ -522,4 +522,4 @@ int runLegibility(const QStringList &arguments)
     return ExitSuccess;
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

@@ -12,7 +12,7 @@
 
 #include <QCoreApplication>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct MainText
 {
@@ -132,12 +132,12 @@ int runHelp(const QStringList &arguments)
     return command->run({programName() + QLatin1Char(' ') + name, QStringLiteral("--help")});
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool
 
 int main(int argc, char **argv)
 {
-    drawing_resources::startApplication(argc, argv);
-    const int code = drawing_resources::runTool(QCoreApplication::arguments().mid(1));
-    drawing_resources::stopApplication();
+    cm_tool::startApplication(argc, argv);
+    const int code = cm_tool::runTool(QCoreApplication::arguments().mid(1));
+    cm_tool::stopApplication();
     return code;
 }

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct MonitorCommand
 {
@@ -117,4 +117,4 @@ int runMonitor(const QStringList &arguments)
     return QCoreApplication::exec();
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

@@ -20,7 +20,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct RenderCommand
 {
@@ -126,4 +126,4 @@ int runRender(const QStringList &arguments)
     return ExitSuccess;
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

@@ -16,7 +16,7 @@
 #include <QPainter>
 #include <QPen>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct RenderSheet
 {
@@ -262,4 +262,4 @@ void paintResourcesSheet(QPainter &p, const ResourcesState &state)
             "A black frame and * mark a colour or look that differs from the built-in value."));
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

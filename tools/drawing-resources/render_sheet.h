@@ -9,7 +9,7 @@
 
 class QPainter;
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct ResourcesState;
 
@@ -23,6 +23,6 @@ void paintResourcesSheet(QPainter &painter, const ResourcesState &state);
 // The sheet as an image.
 QImage renderResourcesSheet(const ResourcesState &state);
 
-} // namespace drawing_resources
+} // namespace cm_tool
 
 #endif

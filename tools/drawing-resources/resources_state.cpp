@@ -13,7 +13,7 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 LayeredFile layeredFile(const QString &path)
 {
@@ -251,4 +251,4 @@ QJsonObject stateJson(const ResourcesState &state)
     };
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

@@ -19,7 +19,7 @@
 class COMDrawingResources;
 struct LINE_LOOK;
 
-namespace drawing_resources {
+namespace cm_tool {
 
 // The file laid over the built-in values and what became of it.
 struct LayeredFile
@@ -98,6 +98,6 @@ QJsonObject categoryJson(const CategoryState &state);
 QJsonObject fileJson(const LayeredFile &file);
 QJsonObject stateJson(const ResourcesState &state);
 
-} // namespace drawing_resources
+} // namespace cm_tool
 
 #endif

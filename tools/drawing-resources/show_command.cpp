@@ -15,7 +15,7 @@
 #include <QJsonDocument>
 #include <QVector>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct ShowCommand
 {
@@ -131,4 +131,4 @@ int runShow(const QStringList &arguments)
     return ExitSuccess;
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

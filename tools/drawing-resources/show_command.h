@@ -6,7 +6,7 @@
 
 #include <QTextStream>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct ResourcesState;
 
@@ -16,6 +16,6 @@ struct ResourcesState;
 // built-in one.
 void writeShowReport(QTextStream &out, const ResourcesState &state);
 
-} // namespace drawing_resources
+} // namespace cm_tool
 
 #endif

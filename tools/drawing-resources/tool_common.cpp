@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 QTextStream &standardOutput()
 {
@@ -302,4 +302,4 @@ COMDrawingResources *registryWithFile(const QString &resourcesFile, QString *err
     return registry;
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

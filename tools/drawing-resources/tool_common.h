@@ -16,7 +16,7 @@
 class COMDrawingResources;
 class QDomDocument;
 
-namespace drawing_resources {
+namespace cm_tool {
 
 QTextStream &standardOutput();
 QTextStream &standardError();
@@ -83,6 +83,6 @@ QString userResourcesPath();
 // the reason in *error, when resourcesFile cannot be read.
 COMDrawingResources *registryWithFile(const QString &resourcesFile, QString *error);
 
-} // namespace drawing_resources
+} // namespace cm_tool
 
 #endif

@@ -23,7 +23,7 @@
 
 #include <cstdio>
 
-namespace drawing_resources {
+namespace cm_tool {
 
 struct TransferCommands
 {
@@ -253,4 +253,4 @@ int runImport(const QStringList &arguments)
     return ExitSuccess;
 }
 
-} // namespace drawing_resources
+} // namespace cm_tool

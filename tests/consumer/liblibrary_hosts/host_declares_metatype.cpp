@@ -24,5 +24,5 @@ int main(int argc, char **argv)
     const QVariant carried = QVariant::fromValue(&library);
     if (carried.value<const LIBLibrary *>() != &library)
         return 1;
-    return queued_checks::run("host_declares_metatype", &library);
+    return cm_consumer::run("host_declares_metatype", &library);
 }

@@ -17,6 +17,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // The library never dereferences it; any address will do.
     static const int somewhere = 0;
-    return queued_checks::run("host_declares_opaque",
-                              reinterpret_cast<const LIBLibrary *>(&somewhere));
+    return cm_consumer::run("host_declares_opaque",
+                            reinterpret_cast<const LIBLibrary *>(&somewhere));
 }

@@ -22,5 +22,5 @@ int main(int argc, char **argv)
     if (id <= 0)
         return 1;
     const LIBLibrary library;
-    return queued_checks::run("host_registers_metatype", &library);
+    return cm_consumer::run("host_registers_metatype", &library);
 }

@@ -18,5 +18,5 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const LIBLibrary library;
-    return queued_checks::run("host_registers_nothing", &library);
+    return cm_consumer::run("host_registers_nothing", &library);
 }

@@ -18,7 +18,7 @@
 
 #include <cstdio>
 
-namespace queued_checks {
+namespace cm_consumer {
 
 inline int &warnings()
 {
@@ -81,6 +81,6 @@ inline int run(const char *host, const LIBLibrary *library)
     return failures == 0 ? 0 : 1;
 }
 
-} // namespace queued_checks
+} // namespace cm_consumer
 
 #endif
