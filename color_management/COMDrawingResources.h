@@ -254,6 +254,9 @@ public:
         Installs the library's translation for \a locale into the application:
         the catalog of the first of its UI languages that the library ships
         (German and French), replacing the one that an earlier call installed.
+        Qt's own catalog for the same language (\c qtbase_de.qm from Qt's
+        translations folder) comes with it where Qt has one, so that Qt's
+        texts, such as the command-line help and the dialog buttons, match.
 
         Returns false, and the texts stay English, when there is none, when
         \a locale asks for English first, or when no QCoreApplication exists

@@ -21,9 +21,11 @@ packages="$packages libqt5svg5-dev scdoc"
 packages="$packages liblcms2-dev"
 # Translations: lrelease through CMake (Qt Linguist tools).
 packages="$packages qttools5-dev qttools5-dev-tools"
+# Qt's own texts (command-line help, dialog buttons) in the user's language.
+packages="$packages qttranslations5-l10n"
 case "${1:-}" in
     "") ;;
-    --all) packages="$packages qt6-base-dev qt6-svg-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3 reuse xvfb xauth imagemagick qt6-tools-dev qt6-l10n-tools doxygen qhelpgenerator-qt5 qt6-documentation-tools" ;;
+    --all) packages="$packages qt6-base-dev qt6-svg-dev clang clang-format llvm libclang-rt-14-dev libbenchmark-dev python3 reuse xvfb xauth imagemagick qt6-tools-dev qt6-l10n-tools doxygen qhelpgenerator-qt5 qt6-documentation-tools qt6-translations-l10n" ;;
     *) echo "usage: setup-debian.sh [--all]" >&2; exit 2 ;;
 esac
 

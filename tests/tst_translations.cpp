@@ -3,15 +3,17 @@
 
 // The shipped catalogs: installTranslator picks the user's language and
 // replaces its earlier choice, every line type's display text has a German
-// and a French translation, and the tool shows the texts in the language
-// that its environment asks for.
+// and a French translation, and the tool and the editor show the texts in
+// the language that their environment asks for.
 
 #include "COMDrawingResources.h"
 #include "child_process.h"
 #include "defaults/builtin_tables_p.h"
 #include "test_main.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -31,6 +33,8 @@ private slots:
     void catalogFinished();
     void toolFollowsLocale_data();
     void toolFollowsLocale();
+    void editorHelpFollowsLocale_data();
+    void editorHelpFollowsLocale();
 };
 
 void TestTranslations::installTranslator_data()
@@ -170,6 +174,74 @@ void TestTranslations::toolFollowsLocale()
     QVERIFY2(output.contains(expected), qPrintable(output));
     QVERIFY2(!output.contains(absent), qPrintable(output));
     QCOMPARE(QString::fromUtf8(run.errors), QString());
+#endif
+}
+
+void TestTranslations::editorHelpFollowsLocale_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("absent");
+    QTest::addColumn<QString>("qtText");
+
+    const QString german = QStringLiteral("Eine zu bearbeitende Ressourcendatei.");
+    const QString english = QStringLiteral("A resources file to edit.");
+    QTest::newRow("LANG=de_DE.UTF-8, LANGUAGE=de")
+        << QStringList {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=de")} << german
+        << english << QStringLiteral("de");
+    QTest::newRow("LANG=C") << QStringList {QStringLiteral("LANG=C")} << english << german
+                            << QString();
+}
+
+// The editor's help is translated before it has a window, and needs no
+// display; Qt's own part of it ("Usage:", "Options:") follows where Qt's
+// catalog for the language is installed.
+void TestTranslations::editorHelpFollowsLocale()
+{
+#ifndef CM_EDITOR
+    QSKIP("built without drawing-resources-editor");
+#else
+    QFETCH(QStringList, environment);
+    QFETCH(QString, expected);
+    QFETCH(QString, absent);
+    QFETCH(QString, qtText);
+
+    cm_test::ChildOptions options;
+    options.unset
+        = QStringList {QStringLiteral("LANG"),           QStringLiteral("LANGUAGE"),
+                       QStringLiteral("LC_ALL"),         QStringLiteral("LC_MESSAGES"),
+                       QStringLiteral("DISPLAY"),        QStringLiteral("WAYLAND_DISPLAY"),
+                       QStringLiteral("QT_QPA_PLATFORM")};
+    for (const QString &setting : environment) {
+        const int equals = setting.indexOf(QLatin1Char('='));
+        options.environment.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    const cm_test::ChildRun run
+        = cm_test::runChild(QStringLiteral(CM_EDITOR), {QStringLiteral("--help")}, options);
+    QVERIFY2(run.succeeded(), qPrintable(run.diagnosis()));
+    const QString output = QString::fromUtf8(run.output);
+    QVERIFY2(output.contains(expected), qPrintable(output));
+    QVERIFY2(!output.contains(absent), qPrintable(output));
+    QCOMPARE(QString::fromUtf8(run.errors), QString());
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString qtCatalogs = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtCatalogs = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    if (qtText.isEmpty()) {
+        QVERIFY2(output.startsWith(QLatin1String("Usage: ")), qPrintable(output));
+    } else if (QFile::exists(
+                   QDir(qtCatalogs)
+                       .filePath(QStringLiteral("qtbase_") + qtText + QStringLiteral(".qm")))) {
+        // Qt's own translation of the help's first word.
+        QTranslator qtCatalog;
+        QVERIFY(qtCatalog.load(QStringLiteral("qtbase_") + qtText, qtCatalogs));
+        const QString usage = qtCatalog.translate("QCommandLineParser", "Usage: %1");
+        QVERIFY(!usage.isEmpty());
+        QVERIFY2(output.startsWith(usage.arg(QStringLiteral("drawing-resources-editor"))),
+                 qPrintable(output));
+    }
 #endif
 }
 

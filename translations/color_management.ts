@@ -737,6 +737,41 @@ value, to drop a stray entry.</source>
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Edit the drawing resources: your $HOME/.ZEBResources unless FILE is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start showing the colours as seen with VISION: normal, protanopia, deuteranopia or tritanopia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A resources file to edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (try --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drawing-resources-editor: one FILE at most (try --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drawing-resources-editor: unknown vision &apos;%1&apos; (try normal, protanopia, deuteranopia or tritanopia)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>

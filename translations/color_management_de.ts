@@ -777,6 +777,41 @@ Wert sein, um einen verirrten Eintrag zu entfernen.</translation>
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Edit the drawing resources: your $HOME/.ZEBResources unless FILE is given.</source>
+        <translation>Die Zeichenressourcen bearbeiten: Ihre $HOME/.ZEBResources, sofern kein FILE angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Start showing the colours as seen with VISION: normal, protanopia, deuteranopia or tritanopia.</source>
+        <translation>Die Farben anfangs so zeigen, wie sie mit VISION gesehen werden: normal, protanopia, deuteranopia oder tritanopia.</translation>
+    </message>
+    <message>
+        <source>A resources file to edit.</source>
+        <translation>Eine zu bearbeitende Ressourcendatei.</translation>
+    </message>
+    <message>
+        <source> (try --help)</source>
+        <translation> (siehe --help)</translation>
+    </message>
+    <message>
+        <source>drawing-resources-editor: one FILE at most (try --help)</source>
+        <translation>drawing-resources-editor: höchstens ein FILE (siehe --help)</translation>
+    </message>
+    <message>
+        <source>drawing-resources-editor: unknown vision &apos;%1&apos; (try normal, protanopia, deuteranopia or tritanopia)</source>
+        <translation>drawing-resources-editor: unbekannte Sehweise &apos;%1&apos; (möglich: normal, protanopia, deuteranopia oder tritanopia)</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>

@@ -777,6 +777,41 @@ valeur intégrée, pour retirer une entrée égarée.</translation>
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Edit the drawing resources: your $HOME/.ZEBResources unless FILE is given.</source>
+        <translation>Modifier les ressources de dessin : votre $HOME/.ZEBResources, sauf si FILE est donné.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Start showing the colours as seen with VISION: normal, protanopia, deuteranopia or tritanopia.</source>
+        <translation>Montrer d’abord les couleurs telles que les voit une VISION : normal, protanopia, deuteranopia ou tritanopia.</translation>
+    </message>
+    <message>
+        <source>A resources file to edit.</source>
+        <translation>Un fichier de ressources à modifier.</translation>
+    </message>
+    <message>
+        <source> (try --help)</source>
+        <translation> (voir --help)</translation>
+    </message>
+    <message>
+        <source>drawing-resources-editor: one FILE at most (try --help)</source>
+        <translation>drawing-resources-editor : un FILE au plus (voir --help)</translation>
+    </message>
+    <message>
+        <source>drawing-resources-editor: unknown vision &apos;%1&apos; (try normal, protanopia, deuteranopia or tritanopia)</source>
+        <translation>drawing-resources-editor : vision « %1 » inconnue (essayez normal, protanopia, deuteranopia ou tritanopia)</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>

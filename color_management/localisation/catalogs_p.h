@@ -26,8 +26,17 @@ inline QString catalogDirectory()
 // then holds). False, with nothing installed, when none has one, when the
 // locale asks for English first (the source texts), or without a
 // QCoreApplication. The catalog's resources must be registered
-// (Q_INIT_RESOURCE) before.
-bool installCatalog(const QString &catalog, const QLocale &locale, QPointer<QTranslator> &slot);
+// (Q_INIT_RESOURCE) before. The language that had one goes to *language
+// when given.
+bool installCatalog(const QString &catalog, const QLocale &locale, QPointer<QTranslator> &slot,
+                    QString *language = nullptr);
+
+// Installs Qt's own catalog (qtbase_<language>.qm from Qt's translations
+// folder) in place of the translator in slot, so that Qt's texts, such as
+// QCommandLineParser's help and the dialog buttons, follow the catalog
+// that installCatalog chose. An empty language, or a Qt without that
+// catalog, leaves Qt's texts English: false, with nothing installed.
+bool installQtCatalog(const QString &language, QPointer<QTranslator> &slot);
 
 } // namespace cm_localisation
 

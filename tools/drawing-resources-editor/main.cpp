@@ -12,15 +12,19 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <optional>
+
 namespace {
 
-QString text(const char *source)
+// The texts of the command line, in the catalogs under this name.
+struct EditorCommandLine
 {
-    return QCoreApplication::translate("drawing-resources-editor", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(EditorCommandLine)
+};
 
 } // namespace
 
@@ -30,22 +34,27 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(DRAWING_RESOURCES_EDITOR_VERSION));
 
     // The arguments are read before the application connects to a display,
-    // so that --help, --version and a bad argument need none.
+    // so that --help, --version and a bad argument need none: a core
+    // application carries the translations until then.
+    std::optional<QCoreApplication> core;
+    core.emplace(argc, argv);
+    COMDrawingResources::installTranslator();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        text("Edit the drawing resources: your $HOME/.ZEBResources unless FILE is given."));
+    parser.setApplicationDescription(EditorCommandLine::tr(
+        "Edit the drawing resources: your $HOME/.ZEBResources unless FILE is given."));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        text("Show this help and exit."));
+                                        EditorCommandLine::tr("Show this help and exit."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           text("Show the version and exit."));
+                                           EditorCommandLine::tr("Show the version and exit."));
     const QCommandLineOption visionOption(
         QStringLiteral("vision"),
-        text("Start showing the colours as seen with VISION: normal, protanopia, deuteranopia "
-             "or tritanopia."),
+        EditorCommandLine::tr(
+            "Start showing the colours as seen with VISION: normal, protanopia, deuteranopia "
+            "or tritanopia."),
         QStringLiteral("VISION"));
     parser.addOption(helpOption);
     parser.addOption(versionOption);
@@ -57,18 +66,19 @@ int main(int argc, char **argv)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("FILE"), text("A resources file to edit."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 EditorCommandLine::tr("A resources file to edit."),
                                  QStringLiteral("[FILE]"));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     QTextStream err(stderr);
     if (!parser.parse(arguments)) {
-        err << "drawing-resources-editor: " << parser.errorText() << text(" (try --help)") << '\n';
+        err << "drawing-resources-editor: " << parser.errorText()
+            << EditorCommandLine::tr(" (try --help)") << '\n';
         return 2;
     }
     if (parser.isSet(helpOption)) {
         // The help text names the program from the application's arguments.
-        QCoreApplication core(argc, argv);
         QString help = parser.helpText();
         help.replace(arguments.first(), QStringLiteral("drawing-resources-editor"));
         QTextStream(stdout) << help;
@@ -81,19 +91,23 @@ int main(int argc, char **argv)
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        err << text("drawing-resources-editor: one FILE at most (try --help)") << '\n';
+        err << EditorCommandLine::tr("drawing-resources-editor: one FILE at most (try --help)")
+            << '\n';
         return 2;
     }
     COMLegibility::Vision vision = COMLegibility::Vision::Normal;
     if (parser.isSet(visionOption)
         && !COMLegibility::visionFromName(parser.value(visionOption), &vision)) {
-        err << text("drawing-resources-editor: unknown vision '%1' (try normal, protanopia, "
-                    "deuteranopia or tritanopia)")
+        err << EditorCommandLine::tr(
+                   "drawing-resources-editor: unknown vision '%1' (try normal, protanopia, "
+                   "deuteranopia or tritanopia)")
                    .arg(parser.value(visionOption))
             << '\n';
         return 2;
     }
 
+    // One application object at a time; the translators go with the first.
+    core.reset();
     QApplication app(argc, argv);
     // The window's texts and the line types' names in the user's language.
     COMDrawingResources::installTranslator();
