@@ -6,13 +6,17 @@
 // road, which reads the file in one pass without a document. Both must
 // give the same verdict (status, position and message), the same tables
 // (every line look and category colour, keys the file added included) and
-// the same announcements, in the same order.
+// the same announcements, in the same order. And wherever the fast
+// scanner accepts a text, the stream scan must accept it too and pass the
+// very same entries (texts and lines).
 
 #include "COMDrawingResources.h"
 #include "COMResourcesReader.h"
 #include "fuzz_support.h"
 #include "registry_internals.h"
 #include "registry_snapshot.h"
+#include "resources_file/resources_fast_scan_p.h"
+#include "resources_file/resources_reader_p.h"
 #include "resources_file/resources_startup_p.h"
 
 #include <QDir>
@@ -81,6 +85,47 @@ Outcome byStartup()
     return finish(describe(cm_resources::applyResourcesFile(*registry, resourcesPath)));
 }
 
+// Every entry a scan passes, with every text and the line.
+cm_resources::ResourcesEntrySink collectInto(QStringList *entries)
+{
+    return [entries](const cm_resources::ResourcesEntry &e) {
+        *entries << QStringLiteral("%1 %2 [%3] [%4] [%5] [%6] [%7]")
+                        .arg(e.section == cm_resources::ResourcesEntry::Category ? "C" : "L")
+                        .arg(e.line)
+                        .arg(e.name, e.red, e.green, e.blue, e.penStyle);
+    };
+}
+
+void compareScans(const QByteArray &bytes)
+{
+    if (bytes.size() > cm_resources::maxFileSize)
+        return;
+    const QString text = cm_resources::decodeResourcesText(bytes);
+    QStringList fast;
+    if (!cm_resources::fastScanResourcesText(text, collectInto(&fast))) {
+        if (!fast.isEmpty()) {
+            std::fprintf(stderr, "startup apply: the fast scan passed entries and fell back\n");
+            std::abort();
+        }
+        return;
+    }
+    QStringList stream;
+    const RESOURCES_READ_RESULT result
+        = cm_resources::streamScanResourcesText(text, collectInto(&stream));
+    if (!result.isOk()) {
+        std::fprintf(stderr, "startup apply: the fast scan accepts what the stream scan refuses: %s\n",
+                     qPrintable(describe(result)));
+        std::abort();
+    }
+    if (fast != stream) {
+        std::fprintf(stderr,
+                     "startup apply: the scans pass other entries\n-- fast:\n%s\n-- stream:\n%s\n",
+                     qPrintable(fast.join(QLatin1Char('\n'))),
+                     qPrintable(stream.join(QLatin1Char('\n'))));
+        std::abort();
+    }
+}
+
 [[noreturn]] void differ(const char *what, const QString &document, const QString &startup)
 {
     std::fprintf(stderr,
@@ -118,6 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     file.close();
 
+    compareScans(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
     const Outcome document = byDocument();
     const Outcome startup = byStartup();
     if (document.verdict != startup.verdict)
