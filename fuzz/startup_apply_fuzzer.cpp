@@ -113,15 +113,15 @@ void compareScans(const QByteArray &bytes)
     const RESOURCES_READ_RESULT result
         = cm_resources::streamScanResourcesText(text, collectInto(&stream));
     if (!result.isOk()) {
-        std::fprintf(stderr, "startup apply: the fast scan accepts what the stream scan refuses: %s\n",
+        std::fprintf(stderr,
+                     "startup apply: the fast scan accepts what the stream scan refuses: %s\n",
                      qPrintable(describe(result)));
         std::abort();
     }
     if (fast != stream) {
-        std::fprintf(stderr,
-                     "startup apply: the scans pass other entries\n-- fast:\n%s\n-- stream:\n%s\n",
-                     qPrintable(fast.join(QLatin1Char('\n'))),
-                     qPrintable(stream.join(QLatin1Char('\n'))));
+        std::fprintf(
+            stderr, "startup apply: the scans pass other entries\n-- fast:\n%s\n-- stream:\n%s\n",
+            qPrintable(fast.join(QLatin1Char('\n'))), qPrintable(stream.join(QLatin1Char('\n'))));
         std::abort();
     }
 }

@@ -83,7 +83,8 @@ qint64 referenceAt(const char16_t *text, int size, int &at)
                     {u"&quot;", 6, u'"'},
                     {u"&apos;", 6, u'\''}};
     for (const auto &entity : entities) {
-        if (size - at >= entity.size && std::equal(entity.name, entity.name + entity.size, text + at)) {
+        if (size - at >= entity.size
+            && std::equal(entity.name, entity.name + entity.size, text + at)) {
             at += entity.size;
             return entity.character;
         }
