@@ -15,9 +15,8 @@
 #include "fuzz_support.h"
 #include "registry_internals.h"
 #include "registry_snapshot.h"
-#include "resources_file/resources_fast_scan_p.h"
-#include "resources_file/resources_reader_p.h"
 #include "resources_file/resources_startup_p.h"
+#include "scan_comparison.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -85,47 +84,6 @@ Outcome byStartup()
     return finish(describe(cm_resources::applyResourcesFile(*registry, resourcesPath)));
 }
 
-// Every entry a scan passes, with every text and the line.
-cm_resources::ResourcesEntrySink collectInto(QStringList *entries)
-{
-    return [entries](const cm_resources::ResourcesEntry &e) {
-        *entries << QStringLiteral("%1 %2 [%3] [%4] [%5] [%6] [%7]")
-                        .arg(e.section == cm_resources::ResourcesEntry::Category ? "C" : "L")
-                        .arg(e.line)
-                        .arg(e.name, e.red, e.green, e.blue, e.penStyle);
-    };
-}
-
-void compareScans(const QByteArray &bytes)
-{
-    if (bytes.size() > cm_resources::maxFileSize)
-        return;
-    const QString text = cm_resources::decodeResourcesText(bytes);
-    QStringList fast;
-    if (!cm_resources::fastScanResourcesText(text, collectInto(&fast))) {
-        if (!fast.isEmpty()) {
-            std::fprintf(stderr, "startup apply: the fast scan passed entries and fell back\n");
-            std::abort();
-        }
-        return;
-    }
-    QStringList stream;
-    const RESOURCES_READ_RESULT result
-        = cm_resources::streamScanResourcesText(text, collectInto(&stream));
-    if (!result.isOk()) {
-        std::fprintf(stderr,
-                     "startup apply: the fast scan accepts what the stream scan refuses: %s\n",
-                     qPrintable(describe(result)));
-        std::abort();
-    }
-    if (fast != stream) {
-        std::fprintf(
-            stderr, "startup apply: the scans pass other entries\n-- fast:\n%s\n-- stream:\n%s\n",
-            qPrintable(fast.join(QLatin1Char('\n'))), qPrintable(stream.join(QLatin1Char('\n'))));
-        std::abort();
-    }
-}
-
 [[noreturn]] void differ(const char *what, const QString &document, const QString &startup)
 {
     std::fprintf(stderr,
@@ -163,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     file.close();
 
-    compareScans(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
+    cm_fuzz::compareScans(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
     const Outcome document = byDocument();
     const Outcome startup = byStartup();
     if (document.verdict != startup.verdict)
