@@ -6,7 +6,9 @@
 // road, which reads the file in one pass without a document. Both must
 // give the same verdict (status, position and message), the same tables
 // (every line look and category colour, keys the file added included) and
-// the same announcements, in the same order.
+// the same announcements, in the same order. And wherever the fast
+// scanner accepts a text, the stream scan must accept it too and pass the
+// very same entries (texts and lines).
 
 #include "COMDrawingResources.h"
 #include "COMResourcesReader.h"
@@ -14,6 +16,7 @@
 #include "registry_internals.h"
 #include "registry_snapshot.h"
 #include "resources_file/resources_startup_p.h"
+#include "scan_comparison.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -118,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     file.close();
 
+    cm_fuzz::compareScans(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
     const Outcome document = byDocument();
     const Outcome startup = byStartup();
     if (document.verdict != startup.verdict)

@@ -7,6 +7,7 @@
 #include "COMDrawingResources.h"
 #include "COMResourcesReader.h"
 #include "encoded_text.h"
+#include "resources_file/resources_fast_scan_p.h"
 #include "resources_file/resources_format_p.h"
 #include "resources_file/resources_reader_p.h"
 #include "resources_test_util.h"
@@ -104,6 +105,29 @@ QStringList documentEntries(const QByteArray &bytes)
             return true;
         });
     return categories + lines;
+}
+
+// One scan's entries and verdict as text, for comparing the two scans.
+QStringList entriesOf(const RESOURCES_READ_RESULT *result, const QStringList &entries)
+{
+    QStringList all = entries;
+    if (result)
+        all << QStringLiteral("verdict %1 %2:%3 %4")
+                   .arg(int(result->status))
+                   .arg(result->line)
+                   .arg(result->column)
+                   .arg(result->message);
+    return all;
+}
+
+cm_resources::ResourcesEntrySink collectInto(QStringList *entries)
+{
+    return [entries](const cm_resources::ResourcesEntry &e) {
+        *entries << QStringLiteral("%1 %2 [%3] [%4] [%5] [%6] [%7]")
+                        .arg(e.section == cm_resources::ResourcesEntry::Category ? "C" : "L")
+                        .arg(e.line)
+                        .arg(e.name, e.red, e.green, e.blue, e.penStyle);
+    };
 }
 
 } // namespace
@@ -398,6 +422,111 @@ private slots:
         std::stable_sort(entries.begin(), entries.end(),
                          [](const QString &a, const QString &b) { return a.at(0) < b.at(0); });
         QCOMPARE(documentEntries(bytes), entries);
+    }
+
+    // The plain files that the fast scanner reads give the stream scan's
+    // entries; everything outside its subset goes to the stream scan,
+    // whose verdict stands.
+    void fastScanAgreesOrFallsBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("fast");
+
+        const QByteArray plain = "<RESOURCES DOC_VERSION=\"1\">\n <CATEGORY_COLOR>\n"
+                                 "  <CATEGORY NAME=\"lib01\" R=\"1\" G=\"2\" B=\"3\"/>\n"
+                                 " </CATEGORY_COLOR>\n <LINE_COLOR>\n"
+                                 "  <LINE NAME=\"hflow\" R=\"4\" G=\"5\" B=\"6\" "
+                                 "PEN_STYLE=\"2\"/>\n </LINE_COLOR>\n</RESOURCES>\n";
+        const auto withEntry = [](const QByteArray &tag) {
+            return "<RESOURCES><CATEGORY_COLOR>" + tag + "</CATEGORY_COLOR></RESOURCES>";
+        };
+        const auto row = [](const char *tag, const QByteArray &bytes, bool fast) {
+            QTest::newRow(tag) << bytes << fast;
+        };
+
+        row("plain", plain, true);
+        row("the writer's declaration", "<?xml version='1.0' encoding='UTF-8'?>\n" + plain, true);
+        row("declaration, double quotes, standalone",
+            "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>" + plain, true);
+        row("document type", "<?xml version=\"1.0\"?>\n<!DOCTYPE RESOURCES >\r\n" + plain, true);
+        row("CR LF and lone CR line ends", QByteArray(plain).replace("\n", "\r\n") + "\r \r", true);
+        row("tabs between attributes",
+            withEntry("<CATEGORY\tNAME = 'a'\tR='1'\n G='2' B='3' ></CATEGORY >"), true);
+        row("predefined entities and references",
+            withEntry("<CATEGORY NAME=\"&amp;&lt;&gt;&quot;&apos;&#65;&#x42;&#xe9;\" R='&#49;'/>"),
+            true);
+        row("non-ASCII value", withEntry("<CATEGORY NAME=\"\xc3\x96l \xe2\x82\xac\" R='1'/>"),
+            true);
+        row("quotes inside the other quotes", withEntry("<CATEGORY NAME='a\"b' R=\"'\"/>"), true);
+        row("nested sections, empty section",
+            "<R><CATEGORY_COLOR/><CATEGORY NAME='x'/><a><CATEGORY_COLOR><b><CATEGORY NAME='y'/>"
+            "</b></CATEGORY_COLOR></a><CATEGORY_COLOR><CATEGORY NAME='z'/></CATEGORY_COLOR></R>",
+            true);
+        row("256 levels", nested(256), true);
+        row("other attribute twice in different tags", "<R A='1'><S A='2'/></R>", true);
+
+        row("comment", "<RESOURCES><!-- c --></RESOURCES>", false);
+        row("processing instruction", "<RESOURCES><?pi x?></RESOURCES>", false);
+        row("CDATA", "<RESOURCES><![CDATA[x]]></RESOURCES>", false);
+        row("text", "<RESOURCES>x</RESOURCES>", false);
+        row("internal subset", "<!DOCTYPE R []><R/>", false);
+        row("entity declaration", "<!DOCTYPE R [<!ENTITY e \"x\">]><R>&e;</R>", false);
+        row("attribute default", "<!DOCTYPE R [<!ATTLIST R A CDATA 'x'>]><R/>", false);
+        row("external identifier", "<!DOCTYPE R SYSTEM \"r.dtd\"><R/>", false);
+        row("tab in a value", withEntry("<CATEGORY NAME=\"a\tb\"/>"), false);
+        row("CR in a value", withEntry("<CATEGORY NAME=\"a\rb\"/>"), false);
+        row("LF in a value", withEntry("<CATEGORY NAME=\"a\nb\"/>"), false);
+        row("CR LF in a value", withEntry("<CATEGORY NAME=\"a\r\nb\"/>"), false);
+        row("reference to a tab", withEntry("<CATEGORY NAME=\"a&#9;b\"/>"), false);
+        row("non-ASCII element name", "<R\xc3\xa9/>", false);
+        row("non-ASCII attribute name", "<R \xc3\xa9='1'/>", false);
+        row("prefixed name", "<x:R/>", false);
+        row("reference to NUL", withEntry("<CATEGORY NAME=\"&#0;\"/>"), false);
+        row("reference to U+FFFF", withEntry("<CATEGORY NAME=\"&#xFFFF;\"/>"), false);
+        row("reference to a surrogate", withEntry("<CATEGORY NAME=\"&#xD800;\"/>"), false);
+        row("reference beyond U+FFFF", withEntry("<CATEGORY NAME=\"&#x1F600;\"/>"), false);
+        row("reference beyond Unicode", withEntry("<CATEGORY NAME=\"&#99999999999;\"/>"), false);
+        row("undeclared entity", withEntry("<CATEGORY NAME=\"&e;\"/>"), false);
+        row("bare ampersand", withEntry("<CATEGORY NAME=\"a & b\"/>"), false);
+        row("'<' in a value", withEntry("<CATEGORY NAME=\"a<b\"/>"), false);
+        row("257 levels", nested(257), false);
+        row("duplicate attribute", withEntry("<CATEGORY NAME=\"a\" NAME=\"b\"/>"), false);
+        row("mismatched tag", "<RESOURCES><CATEGORY_COLOR></RESOURCES>", false);
+        row("unclosed element", "<RESOURCES>", false);
+        row("attribute without quotes", withEntry("<CATEGORY NAME=a/>"), false);
+        row("attributes without space", withEntry("<CATEGORY NAME='a'R='1'/>"), false);
+        row("second document element", "<R/><S/>", false);
+        row("empty", "", false);
+        row("space before the declaration", " <?xml version='1.0'?><R/>", false);
+        row("declaration of version 1.1", "<?xml version='1.1'?><R/>", false);
+        row("declaration of another encoding", "<?xml version='1.0' encoding='ISO-8859-1'?><R/>",
+            false);
+        row("form feed between tags", "<R>\f</R>", false);
+        row("NUL between tags", QByteArray("<R>\0</R>", 8), false);
+        row("reserved name", "<xmlR/>", false);
+    }
+
+    void fastScanAgreesOrFallsBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, fast);
+        const QString text = cm_resources::decodeResourcesText(bytes);
+        QStringList fastEntries;
+        QCOMPARE(cm_resources::fastScanResourcesText(text, collectInto(&fastEntries)), fast);
+        if (!fast)
+            QVERIFY(fastEntries.isEmpty());
+        QStringList streamEntries;
+        const RESOURCES_READ_RESULT stream
+            = cm_resources::streamScanResourcesText(text, collectInto(&streamEntries));
+        if (fast) {
+            QVERIFY(stream.isOk());
+            QCOMPARE(fastEntries, streamEntries);
+        }
+        // Whichever scan reads it, the text gets the stream scan's verdict.
+        QStringList entries;
+        const RESOURCES_READ_RESULT read
+            = cm_resources::scanResourcesText(text, collectInto(&entries));
+        QCOMPARE(entriesOf(&read, entries), entriesOf(&stream, streamEntries));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "COMResourcesReader.h"
 
 #include "qt_compat_p.h"
+#include "resources_file/resources_fast_scan_p.h"
 #include "resources_file/resources_format_p.h"
 #include "resources_file/resources_reader_p.h"
 
@@ -474,9 +475,16 @@ void configureReader(QXmlStreamReader &reader)
     reader.setNamespaceProcessing(false);
 }
 
-RESOURCES_READ_RESULT scanResourcesText(const QString &text, const ResourcesEntrySink &sink)
+RESOURCES_READ_RESULT streamScanResourcesText(const QString &text, const ResourcesEntrySink &sink)
 {
     return Scan(text, sink).run();
+}
+
+RESOURCES_READ_RESULT scanResourcesText(const QString &text, const ResourcesEntrySink &sink)
+{
+    if (fastScanResourcesText(text, sink))
+        return verdict(RESOURCES_READ_OK);
+    return streamScanResourcesText(text, sink);
 }
 
 RESOURCES_READ_RESULT parseResourcesText(const QString &text)

@@ -102,6 +102,12 @@ using ResourcesEntrySink = std::function<void(const ResourcesEntry &)>;
 // No size limit here: the callers' input is bounded already. The result
 // carries no document. sink may be empty; it is called on the calling
 // thread, before the function returns.
+RESOURCES_READ_RESULT
+streamScanResourcesText(const QString &text, const ResourcesEntrySink &sink = ResourcesEntrySink());
+
+// What every reading runs: fastScanResourcesText (resources_fast_scan_p.h)
+// for the plain texts that it reads whole, else streamScanResourcesText.
+// The same verdict and entries either way.
 RESOURCES_READ_RESULT scanResourcesText(const QString &text,
                                         const ResourcesEntrySink &sink = ResourcesEntrySink());
 
