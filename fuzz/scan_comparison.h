@@ -48,9 +48,12 @@ inline void compareScans(const QByteArray &bytes)
     const RESOURCES_READ_RESULT result
         = cm_resources::streamScanResourcesText(text, collectInto(&stream));
     if (!result.isOk()) {
-        std::fprintf(stderr,
-                     "fast scan: the fast scan accepts what the stream scan refuses: %s\n",
-                     qPrintable(QStringLiteral("status %1 at %2:%3 (%4)").arg(int(result.status)).arg(result.line).arg(result.column).arg(result.message)));
+        std::fprintf(stderr, "fast scan: the fast scan accepts what the stream scan refuses: %s\n",
+                     qPrintable(QStringLiteral("status %1 at %2:%3 (%4)")
+                                    .arg(int(result.status))
+                                    .arg(result.line)
+                                    .arg(result.column)
+                                    .arg(result.message)));
         std::abort();
     }
     if (fast != stream) {
