@@ -42,7 +42,8 @@ int main(int argc, char **argv)
     // showing the dialog.
     if (app.arguments().contains(QStringLiteral("--print"))) {
         COMResourcesEditor page;
-        std::printf("settings page: %s\n", page.isModified() ? "changed" : "as the file is");
+        std::printf("settings page: %d line types, %s\n", int(page.lineTypes().size()),
+                    page.isModified() ? "changed" : "as the file is");
         return 0;
     }
     showDrawingSettings(nullptr);
