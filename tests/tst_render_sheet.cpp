@@ -11,6 +11,8 @@
 #include "COMDrawingResources.h"
 #include "render_layout.h"
 
+namespace sheet = cm_tool::sheet;
+
 namespace {
 
 // Key order of the sheet's chips: "lines", lib01..lib55, the user icons, the

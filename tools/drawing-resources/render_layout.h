@@ -24,6 +24,7 @@
 
 #include <COMDrawingResources.h>
 
+namespace cm_tool {
 namespace sheet {
 
 constexpr int kWidth = 960;
@@ -112,5 +113,6 @@ inline int sheetHeight(int lineRows, int chips)
 }
 
 } // namespace sheet
+} // namespace cm_tool
 
 #endif
