@@ -35,6 +35,19 @@ bool replaceFile(const QString &path, const QByteArray &content)
         && file.commit();
 }
 
+// The line monitor prints when the not-well-formed text at path is refused,
+// with the reader's own position and message.
+QString refusedLine(const QString &path, const QByteArray &text)
+{
+    const RESOURCES_READ_RESULT verdict = ReadResourcesBytes(text);
+    return QStringLiteral("drawing-resources monitor: %1:%2:%3: is not well-formed XML: %4; the "
+                          "whole file is ignored (the values stay as they were)\n")
+        .arg(path)
+        .arg(verdict.line)
+        .arg(verdict.column)
+        .arg(verdict.message.chopped(1));
+}
+
 class Monitor
 {
 public:
@@ -152,22 +165,7 @@ private slots:
         // A file the library refuses changes nothing and is reported.
         const QByteArray broken = "<RESOURCES>\n";
         QVERIFY(replaceFile(path, broken));
-        QElapsedTimer timer;
-        timer.start();
-        QString errors;
-        while (!errors.contains(QLatin1Char('\n')) && timer.elapsed() < 20000) {
-            QTest::qWait(100);
-            errors += monitor.errors();
-        }
-        const RESOURCES_READ_RESULT verdict = ReadResourcesBytes(broken);
-        QCOMPARE(errors,
-                 QStringLiteral("drawing-resources monitor: %1:%2:%3: is not well-formed "
-                                "XML: %4; the whole file is ignored (the values stay as "
-                                "they were)\n")
-                     .arg(path)
-                     .arg(verdict.line)
-                     .arg(verdict.column)
-                     .arg(verdict.message.chopped(1)));
+        QCOMPARE(monitor.errorLine(), refusedLine(path, broken));
 
         // The file gone: every key back to its built-in value, line types
         // first, as show lists them.
@@ -230,15 +228,7 @@ private slots:
         } else if (change == QLatin1String("malformed")) {
             const QByteArray broken = "<RESOURCES>\n";
             QVERIFY(replaceFile(path, broken));
-            const RESOURCES_READ_RESULT verdict = ReadResourcesBytes(broken);
-            QCOMPARE(monitor.errorLine(),
-                     QStringLiteral("drawing-resources monitor: %1:%2:%3: is not well-formed "
-                                    "XML: %4; the whole file is ignored (the values stay as "
-                                    "they were)\n")
-                         .arg(path)
-                         .arg(verdict.line)
-                         .arg(verdict.column)
-                         .arg(verdict.message.chopped(1)));
+            QCOMPARE(monitor.errorLine(), refusedLine(path, broken));
             QCOMPARE(monitor.linesAfterWriting(path, changedColour, lines.size()), lines);
         } else {
             QVERIFY(QFile::remove(path));
